@@ -1,0 +1,7 @@
+#include "dvarglob.h"
+#include "export.h"
+
+TOPO_EXPORT void SetOrientation(uint8_t On, const topo::RZemPar& R) {
+  topo::VOrientOn = On;
+  topo::VOrient = R;
+}

@@ -1,0 +1,380 @@
+#include "canvas/qt_canvas.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPolygon>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "numbers/errors.h"
+
+namespace topo {
+
+QColor toQColor(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+uint32_t fromQColor(const QColor& c) {
+  return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
+         (static_cast<uint32_t>(c.blue()) << 16);
+}
+
+namespace {
+
+Qt::PenStyle qtPenStyle(PenStyle s) {
+  switch (s) {
+    case PenStyle::Solid: return Qt::SolidLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
+    case PenStyle::Clear: return Qt::NoPen;
+  }
+  return Qt::SolidLine;
+}
+
+Qt::BrushStyle qtBrushStyle(BrushStyle s) {
+  switch (s) {
+    case BrushStyle::Solid: return Qt::SolidPattern;
+    case BrushStyle::Clear: return Qt::NoBrush;
+    case BrushStyle::Horizontal: return Qt::HorPattern;
+    case BrushStyle::Vertical: return Qt::VerPattern;
+    case BrushStyle::FDiagonal: return Qt::FDiagPattern;
+    case BrushStyle::BDiagonal: return Qt::BDiagPattern;
+    case BrushStyle::Cross: return Qt::CrossPattern;
+    case BrushStyle::DiagCross: return Qt::DiagCrossPattern;
+  }
+  return Qt::SolidPattern;
+}
+
+// The box of two corners in either order.
+QRectF box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const double l = std::min(x1, x2), r = std::max(x1, x2);
+  const double t = std::min(y1, y2), b = std::max(y1, y2);
+  return QRectF(l, t, r - l, b - t);
+}
+
+QPolygon toQPolygon(std::span<const Point> points) {
+  QPolygon poly(static_cast<int>(points.size()));
+  for (size_t i = 0; i < points.size(); ++i)
+    poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+  return poly;
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPainter& painter, QImage* image, bool antialias)
+    : painter_(painter), image_(image) {
+  painter_.setRenderHint(QPainter::Antialiasing, antialias);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+  applyPen();
+  applyBrush();
+  setFont(font_);
+}
+
+void QtCanvas::applyPen() {
+  QPen p(toQColor(pen_.color));
+  p.setWidth(std::max(1, pen_.width));
+  p.setStyle(qtPenStyle(pen_.style));
+  p.setCapStyle(Qt::RoundCap);
+  p.setJoinStyle(Qt::RoundJoin);
+  painter_.setPen(p);
+}
+
+void QtCanvas::applyBrush() {
+  painter_.setBrush(QBrush(toQColor(brush_.color), qtBrushStyle(brush_.style)));
+}
+
+void QtCanvas::setPen(const Pen& pen) {
+  pen_ = pen;
+  applyPen();
+}
+
+void QtCanvas::setBrush(const Brush& brush) {
+  brush_ = brush;
+  applyBrush();
+}
+
+void QtCanvas::setFont(const Font& font) {
+  font_ = font;
+  QFont f(QString::fromStdString(font.name));
+  f.setPixelSize(std::max(1, font.height));
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  painter_.setFont(f);
+}
+
+void QtCanvas::moveTo(int32_t x, int32_t y) { pos_ = {x, y}; }
+
+void QtCanvas::lineTo(int32_t x, int32_t y) {
+  painter_.drawLine(pos_.x, pos_.y, x, y);
+  pos_ = {x, y};
+}
+
+void QtCanvas::polyline(std::span<const Point> points) {
+  if (points.empty()) return;
+  painter_.drawPolyline(toQPolygon(points));
+}
+
+void QtCanvas::polygon(std::span<const Point> points) {
+  if (points.empty()) return;
+  painter_.drawPolygon(toQPolygon(points), Qt::OddEvenFill);
+}
+
+void QtCanvas::ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  painter_.drawEllipse(box(x1, y1, x2, y2));
+}
+
+void QtCanvas::rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  painter_.drawRect(box(x1, y1, x2, y2));
+}
+
+void QtCanvas::fillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  painter_.fillRect(box(x1, y1, x2, y2), painter_.brush());
+}
+
+void QtCanvas::curve(Curve kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3,
+                     int32_t y3, int32_t x4, int32_t y4) {
+  const QRectF r = box(x1, y1, x2, y2);
+  const double cx = r.center().x(), cy = r.center().y();
+  const double a = r.width() / 2, b = r.height() / 2;
+  // Qt measures arcs by the ellipse's parameter, counter-clockwise on the screen; the
+  // radial through a point (y downwards) meets the ellipse at parameter
+  // atan2(a * up, b * right).
+  const auto parameterDeg = [&](int32_t px, int32_t py) {
+    const double right = px - cx, up = cy - py;
+    if (right == 0 && up == 0) return 0.0;
+    return std::atan2(a * up, b * right) * 180.0 / M_PI;
+  };
+  const double start = parameterDeg(x3, y3);
+  double span = parameterDeg(x4, y4) - start;
+  while (span <= 0) span += 360.0;
+  if (x3 == x4 && y3 == y4) span = 360.0;
+  QPainterPath path;
+  if (kind == Curve::Pie) {
+    path.moveTo(cx, cy);
+    path.arcTo(r, start, span);
+    path.closeSubpath();
+  } else {
+    path.arcMoveTo(r, start);
+    path.arcTo(r, start, span);
+    if (kind == Curve::Chord) path.closeSubpath();
+  }
+  if (kind == Curve::Arc) {
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(path);
+    painter_.restore();
+  } else {
+    painter_.drawPath(path);
+  }
+}
+
+void QtCanvas::arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                   int32_t x4, int32_t y4) {
+  curve(Curve::Arc, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void QtCanvas::chord(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                     int32_t x4, int32_t y4) {
+  curve(Curve::Chord, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void QtCanvas::pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                   int32_t x4, int32_t y4) {
+  curve(Curve::Pie, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+uint32_t QtCanvas::pixel(int32_t x, int32_t y) const {
+  // As the system's surface answers for a point it cannot read.
+  if (image_ == nullptr || !image_->valid(x, y)) return 0xFFFFFFFF;
+  return fromQColor(image_->pixelColor(x, y));
+}
+
+void QtCanvas::setPixel(int32_t x, int32_t y, uint32_t color) {
+  if (image_ != nullptr) {
+    if (image_->valid(x, y)) image_->setPixelColor(x, y, toQColor(color));
+    return;
+  }
+  painter_.save();
+  painter_.setPen(QPen(toQColor(color), 1));
+  painter_.drawPoint(x, y);
+  painter_.restore();
+}
+
+void QtCanvas::textOut(int32_t x, int32_t y, const std::string& text) {
+  painter_.save();
+  painter_.setPen(toQColor(font_.color));
+  const QFontMetrics fm(painter_.font());
+  painter_.drawText(QPointF(x, y + fm.ascent()), QString::fromStdString(text));
+  painter_.restore();
+}
+
+PageFormat pageFormatOf(const std::string& path) {
+  const auto dot = path.rfind('.');
+  const auto slash = path.rfind('/');
+  std::string ext = (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+                        ? std::string()
+                        : path.substr(dot + 1);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (ext == "png") return PageFormat::Png;
+  if (ext == "pdf") return PageFormat::Pdf;
+  if (ext == "svg") return PageFormat::Svg;
+  throw std::invalid_argument("Unknown output format of \"" + path +
+                              "\": the name must end in .png, .pdf or .svg");
+}
+
+struct PageOutput::Impl {
+  std::string path;
+  PageFormat format;
+  int width, height;
+  int page = 0;
+  std::vector<std::pair<std::string, std::string>> files;  // temporary, final
+  std::unique_ptr<QImage> image;
+  std::unique_ptr<QPdfWriter> pdf;
+  std::unique_ptr<QSvgGenerator> svg;
+  std::unique_ptr<QPainter> painter;
+  std::unique_ptr<QtCanvas> canvas;
+
+  std::string pagePath(int n) const {
+    if (n == 1 || format == PageFormat::Pdf) return path;
+    const auto dot = path.rfind('.');
+    return path.substr(0, dot) + "-" + std::to_string(n) + path.substr(dot);
+  }
+
+  std::string makeTemp(const std::string& target) {
+    std::string tmpl = target + ".XXXXXX";
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) throw InOutError("Cannot write " + target + ": " + std::strerror(errno));
+    ::close(fd);
+    files.emplace_back(tmpl, target);
+    return tmpl;
+  }
+
+  void background() { painter->fillRect(QRect(0, 0, width, height), Qt::white); }
+
+  void beginFile() {
+    const std::string target = pagePath(page);
+    const std::string tmp = makeTemp(target);
+    painter = std::make_unique<QPainter>();
+    switch (format) {
+      case PageFormat::Png:
+        image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+        image->fill(Qt::white);
+        painter->begin(image.get());
+        break;
+      case PageFormat::Pdf:
+        pdf = std::make_unique<QPdfWriter>(QString::fromStdString(tmp));
+        pdf->setResolution(72);
+        pdf->setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
+        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (!painter->begin(pdf.get())) throw InOutError("Cannot write " + target);
+        background();
+        break;
+      case PageFormat::Svg:
+        svg = std::make_unique<QSvgGenerator>();
+        svg->setFileName(QString::fromStdString(tmp));
+        svg->setSize(QSize(width, height));
+        svg->setViewBox(QRect(0, 0, width, height));
+        if (!painter->begin(svg.get())) throw InOutError("Cannot write " + target);
+        background();
+        break;
+    }
+    canvas = std::make_unique<QtCanvas>(*painter, image.get());
+  }
+
+  void endFile() {
+    canvas.reset();
+    if (painter && painter->isActive()) painter->end();
+    painter.reset();
+    if (format == PageFormat::Png && image) {
+      const std::string& tmp = files.back().first;
+      if (!image->save(QString::fromStdString(tmp), "PNG"))
+        throw InOutError("Cannot write " + files.back().second);
+      image.reset();
+    }
+    svg.reset();
+    pdf.reset();
+  }
+
+  void discard() {
+    canvas.reset();
+    if (painter && painter->isActive()) painter->end();
+    painter.reset();
+    image.reset();
+    svg.reset();
+    pdf.reset();
+    for (const auto& f : files) ::unlink(f.first.c_str());
+    files.clear();
+  }
+};
+
+PageOutput::PageOutput(const std::string& path, int width, int height)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->path = path;
+  impl_->format = pageFormatOf(path);
+  impl_->width = width;
+  impl_->height = height;
+  impl_->page = 1;
+  try {
+    impl_->beginFile();
+  } catch (...) {
+    impl_->discard();
+    throw;
+  }
+}
+
+PageOutput::~PageOutput() {
+  if (impl_) impl_->discard();
+}
+
+Canvas& PageOutput::canvas() { return *impl_->canvas; }
+
+void PageOutput::newPage() {
+  Impl& m = *impl_;
+  ++m.page;
+  if (m.format == PageFormat::Pdf) {
+    m.canvas.reset();
+    m.pdf->newPage();
+    m.canvas = std::make_unique<QtCanvas>(*m.painter);
+    m.background();
+    return;
+  }
+  m.endFile();
+  m.beginFile();
+}
+
+std::vector<std::string> PageOutput::finish() {
+  Impl& m = *impl_;
+  try {
+    m.endFile();
+  } catch (...) {
+    m.discard();
+    throw;
+  }
+  std::vector<std::string> done;
+  for (const auto& [tmp, target] : m.files) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(tmp.c_str(), 0666 & ~mask);
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+      const int err = errno;
+      m.discard();
+      throw InOutError("Cannot write " + target + ": " + std::strerror(err));
+    }
+    done.push_back(target);
+  }
+  m.files.clear();
+  return done;
+}
+
+}  // namespace topo

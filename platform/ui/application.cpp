@@ -1,0 +1,29 @@
+#include "ui/application.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+namespace topo {
+
+bool guiRunning() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+QApplication& ensureApplication() {
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+  if (QCoreApplication::instance() != nullptr)
+    throw NoDisplayError("The host runs a non-GUI Qt application; dialogs need a QApplication");
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const auto set = [](const char* v) { return v != nullptr && *v != '\0'; };
+  if (!set(platform) && !set(display) && !set(wayland))
+    throw NoDisplayError(
+        "No display: set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one");
+  // The application lives until the process ends; Qt keeps pointers to argc and argv.
+  static int argc = 1;
+  static char name[] = "topokit";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+}  // namespace topo

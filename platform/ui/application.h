@@ -1,0 +1,22 @@
+// The Qt application object that the dialogs and message boxes need. A host may have
+// its own; when it has none, one is created on first need.
+#pragma once
+
+#include <stdexcept>
+
+class QApplication;
+
+namespace topo {
+
+class NoDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The running QApplication, created when there is none. A process without a display
+// and without QT_QPA_PLATFORM gets NoDisplayError instead of Qt's abort.
+QApplication& ensureApplication();
+// True when a Qt GUI application object exists.
+bool guiRunning();
+
+}  // namespace topo

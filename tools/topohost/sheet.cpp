@@ -1,0 +1,80 @@
+#include "sheet.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdlib>
+
+#include "canvas/qt_canvas.h"
+#include "host.h"
+
+namespace topohost {
+
+namespace {
+
+// Text and PDF output need a Qt GUI application; the offscreen platform needs no display.
+void ensureGuiApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "topohost";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
+}
+
+const topo::Pen kInk{0x000000, 1, topo::PenStyle::Solid};
+const topo::Brush kFill{0x404040, topo::BrushStyle::Solid};
+const topo::Pen kFrame{0xC0C0C0, 1, topo::PenStyle::Solid};
+constexpr int kMargin = 30;
+constexpr int kTitle = 40;
+constexpr int kLabel = 34;
+
+}  // namespace
+
+std::vector<std::string> drawSheet(const SheetLayout& layout, const std::vector<Cell>& cells,
+                                   const std::vector<std::string>& outputs,
+                                   const std::string& progressName) {
+  ensureGuiApplication();
+  const int cols = std::max(1, layout.columns);
+  const int totalRows = static_cast<int>((cells.size() + cols - 1) / cols);
+  const int rowsPerPage = layout.rowsPerPage > 0 ? layout.rowsPerPage : std::max(1, totalRows);
+  const int pages = std::max(1, (totalRows + rowsPerPage - 1) / rowsPerPage);
+  const int width = 2 * kMargin + cols * layout.cellWidth;
+  const int height = 2 * kMargin + kTitle + rowsPerPage * (layout.cellHeight + kLabel);
+
+  std::vector<std::string> written;
+  for (const std::string& out : outputs) {
+    topo::PageOutput page(out, width, height);
+    for (int p = 0; p < pages; ++p) {
+      if (p > 0) page.newPage();
+      topo::Canvas& cv = page.canvas();
+      cv.setFont({"DejaVu Sans", 18, true, false, 0});
+      std::string title = layout.title;
+      if (pages > 1) title += "  (page " + std::to_string(p + 1) + " of " + std::to_string(pages) + ")";
+      cv.textOut(kMargin, kMargin / 2, title);
+      cv.setFont({"DejaVu Sans", 12, false, false, 0x202020});
+      for (int r = 0; r < rowsPerPage; ++r) {
+        for (int c = 0; c < cols; ++c) {
+          const size_t i = static_cast<size_t>((p * rowsPerPage + r) * cols + c);
+          if (i >= cells.size()) break;
+          const int x0 = kMargin + c * layout.cellWidth;
+          const int y0 = kMargin + kTitle + r * (layout.cellHeight + kLabel);
+          cv.setPen(kFrame);
+          cv.setBrush({0xFFFFFF, topo::BrushStyle::Clear});
+          cv.rectangle(x0, y0, x0 + layout.cellWidth, y0 + layout.cellHeight + kLabel);
+          cv.textOut(x0 + 6, y0 + layout.cellHeight + 4, cells[i].label);
+          cv.setPen(kInk);
+          cv.setBrush(kFill);
+          cells[i].draw(cv, x0 + layout.cellWidth / 2, y0 + layout.cellHeight / 2);
+          if (!progressName.empty()) progress(progressName + " " + out, i + 1, cells.size());
+        }
+      }
+    }
+    const auto files = page.finish();
+    written.insert(written.end(), files.begin(), files.end());
+  }
+  return written;
+}
+
+}  // namespace topohost
