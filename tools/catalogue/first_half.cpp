@@ -1,0 +1,7 @@
+#include "catalogue_list.h"
+
+namespace topo::catalogue {
+
+std::span<const Entry> firstHalf() { return {}; }
+
+}  // namespace topo::catalogue
