@@ -15,20 +15,27 @@ bool loaded(ModuleHandle h) { return h >= 32; }
 // Any function of this plug-in tells dladdr which module the loader runs in.
 void anchor() {}
 
-}  // namespace
-
-bool LoadLib(ModuleHandle& Handle, const std::string& Name) {
-  if (!loaded(Handle)) Handle = loadLibrary(programFolder() + Name);
-  if (!loaded(Handle)) Handle = loadLibrary(Name);
-  std::string found;
-  if (!loaded(Handle)) {
+// One round of the search: the program's folder, the platform's own search, then the
+// folder list (the current folder first).
+ModuleHandle tryLoad(const std::string& name) {
+  ModuleHandle h = loadLibrary(programFolder() + name);
+  if (!loaded(h)) h = loadLibrary(name);
+  if (!loaded(h)) {
     const std::vector<std::string> folders = {
         programFolder(), moduleFolder(reinterpret_cast<const void*>(&anchor)),
         systemLibraryFolder()};
-    found = searchPath(folders, Name);
-    Handle = loadLibrary(found);
+    h = loadLibrary(searchPath(folders, name));
   }
-  if (!loaded(Handle)) Handle = loadLibrary(ChangeFileExt(found.empty() ? Name : found, ".so"));
+  return h;
+}
+
+}  // namespace
+
+bool LoadLib(ModuleHandle& Handle, const std::string& Name) {
+  if (!loaded(Handle)) Handle = tryLoad(Name);
+  // "X.dll" of the original names is "X.so" here.
+  const std::string soName = ChangeFileExt(Name, ".so");
+  if (!loaded(Handle) && soName != Name) Handle = tryLoad(soName);
   if (loaded(Handle)) return true;
   showMessage("Library " + Name + " fail");
   return false;

@@ -4,11 +4,13 @@
 
 #include <stdexcept>
 
+#include "numbers/errors.h"
+
 class QApplication;
 
 namespace topo {
 
-class NoDisplayError : public std::runtime_error {
+class TOPO_SHARED_TYPE NoDisplayError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

@@ -1,0 +1,153 @@
+// Pixel probes: QtCanvas paints each primitive where the drawing surface's semantics
+// put it.
+#include "canvas/qt_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <filesystem>
+
+#include "numbers/errors.h"
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kInk = 0x000000;
+constexpr uint32_t kFill = 0x0000FF;  // red in 00BBGGRR
+
+class Probe : public ::testing::Test {
+ protected:
+  Probe() : image_(100, 100, QImage::Format_RGB32) {
+    image_.fill(Qt::white);
+    painter_.begin(&image_);
+    canvas_ = std::make_unique<topo::QtCanvas>(painter_, &image_);
+    canvas_->setPen({kInk, 1, topo::PenStyle::Solid});
+    canvas_->setBrush({kFill, topo::BrushStyle::Solid});
+  }
+  ~Probe() override {
+    canvas_.reset();
+    painter_.end();
+  }
+  uint32_t at(int x, int y) const { return canvas_->pixel(x, y); }
+
+  QImage image_;
+  QPainter painter_;
+  std::unique_ptr<topo::QtCanvas> canvas_;
+};
+
+TEST_F(Probe, ARingWithEqualEndsIsAWholeUnfilledCircle) {
+  canvas_->arc(30, 30, 70, 70, 70, 70, 70, 70);
+  EXPECT_EQ(at(50, 50), kWhite);  // the brush is not used
+  EXPECT_EQ(at(50, 30), kInk);    // top
+  EXPECT_EQ(at(50, 70), kInk);    // bottom
+  EXPECT_EQ(at(30, 50), kInk);    // left
+  EXPECT_EQ(at(70, 50), kInk);    // right
+}
+
+TEST_F(Probe, AnArcRunsCounterClockwiseFromTheStartRadial) {
+  // From the right (70, 50) to the left (30, 50), counter-clockwise on the canvas: the
+  // upper half.
+  canvas_->arc(30, 30, 70, 70, 70, 50, 30, 50);
+  EXPECT_EQ(at(50, 30), kInk);
+  EXPECT_EQ(at(50, 70), kWhite);
+  // Swapped ends draw the lower half.
+  image_.fill(Qt::white);
+  canvas_->arc(30, 30, 70, 70, 30, 50, 70, 50);
+  EXPECT_EQ(at(50, 30), kWhite);
+  EXPECT_EQ(at(50, 70), kInk);
+}
+
+TEST_F(Probe, APieFillsTheNamedHalf) {
+  // From (70, 70) to (30, 30): the half on the upper-right side of that diagonal.
+  canvas_->pie(30, 30, 70, 70, 70, 70, 30, 30);
+  EXPECT_EQ(at(60, 40), kFill);
+  EXPECT_EQ(at(40, 60), kWhite);
+}
+
+TEST_F(Probe, AChordClosesWithItsSecant) {
+  canvas_->chord(30, 30, 70, 70, 70, 50, 30, 50);
+  EXPECT_EQ(at(50, 40), kFill);
+  EXPECT_EQ(at(50, 60), kWhite);
+}
+
+TEST_F(Probe, EllipseAndRectangleAreFilledAndOutlined) {
+  canvas_->ellipse(10, 10, 40, 40);
+  EXPECT_EQ(at(25, 25), kFill);
+  EXPECT_EQ(at(25, 10), kInk);
+  canvas_->rectangle(90, 90, 60, 60);  // corners in reverse order
+  EXPECT_EQ(at(75, 75), kFill);
+  EXPECT_EQ(at(60, 75), kInk);
+}
+
+TEST_F(Probe, APolygonIsFilledByTheAlternateRule) {
+  // A pentagram: the inner pentagon is crossed twice and stays unfilled.
+  const topo::Point star[] = {{50, 5}, {78, 90}, {5, 35}, {95, 35}, {22, 90}};
+  canvas_->polygon(star);
+  EXPECT_EQ(at(50, 15), kFill);   // a point of the star
+  EXPECT_EQ(at(50, 50), kWhite);  // the centre
+  EXPECT_EQ(at(2, 2), kWhite);
+}
+
+TEST_F(Probe, StrokesFollowThePenPosition) {
+  canvas_->moveTo(10, 80);
+  canvas_->lineTo(90, 80);
+  EXPECT_EQ(canvas_->penPos(), (topo::Point{90, 80}));
+  EXPECT_EQ(at(50, 80), kInk);
+  EXPECT_EQ(at(50, 81), kWhite);
+  canvas_->setPixel(3, 3, 0x00FF00);
+  EXPECT_EQ(at(3, 3), 0x00FF00u);
+  EXPECT_EQ(at(-1, 500), 0xFFFFFFFFu);  // outside the surface
+}
+
+class PageFiles : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (QCoreApplication::instance() == nullptr) {
+      static int argc = 1;
+      static char name[] = "test";
+      static char* argv[] = {name, nullptr};
+      new QGuiApplication(argc, argv);
+    }
+  }
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("topokit-pages-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(PageFiles, FormatFollowsTheExtension) {
+  for (const char* name : {"a.png", "b.PDF", "c.svg"}) {
+    const std::string path = (dir_ / name).string();
+    topo::PageOutput out(path, 120, 80);
+    out.canvas().textOut(5, 5, "Лист N-37");
+    out.canvas().ellipse(10, 10, 50, 50);
+    EXPECT_EQ(out.finish(), std::vector<std::string>{path});
+    EXPECT_GT(std::filesystem::file_size(path), 100u) << name;
+  }
+  EXPECT_THROW(topo::PageOutput((dir_ / "d.jpg").string(), 10, 10), std::invalid_argument);
+}
+
+TEST_F(PageFiles, LaterPagesOfARasterGoToNumberedFiles) {
+  const std::string path = (dir_ / "p.png").string();
+  topo::PageOutput out(path, 20, 20);
+  out.newPage();
+  out.newPage();
+  const auto files = out.finish();
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(files[2], (dir_ / "p-3.png").string());
+}
+
+TEST_F(PageFiles, AnUnwritablePathLeavesNothingBehind) {
+  EXPECT_THROW(topo::PageOutput((dir_ / "no/such/dir/x.png").string(), 10, 10), topo::InOutError);
+  {
+    // Abandoned before finish: no file and no temporary.
+    topo::PageOutput out((dir_ / "abandoned.pdf").string(), 10, 10);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+}  // namespace

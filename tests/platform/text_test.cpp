@@ -1,0 +1,61 @@
+#include "text/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "numbers/errors.h"
+
+namespace {
+
+TEST(Cp1251, RoundTripsRussianAndRefusesWhatItCannotHold) {
+  const std::string ru = "Не загружена Geocalc.so: Листы «М-38» №5";
+  const std::string cp = topo::toCp1251(ru);
+  EXPECT_EQ(cp.size(), 40u);  // one byte a character
+  EXPECT_EQ(static_cast<unsigned char>(cp[0]), 0xCD);  // Н
+  EXPECT_EQ(topo::fromCp1251(cp), ru);
+  EXPECT_THROW(topo::toCp1251("漢字"), topo::ConvertError);
+  // The one unassigned byte is kept visible, never dropped.
+  EXPECT_EQ(topo::fromCp1251("a\x98z"), "a\xEF\xBF\xBDz");
+}
+
+TEST(FormatFixed, PadsOnTheLeftAndNeverCuts) {
+  const struct {
+    double v;
+    int w, d;
+    const char* want;
+  } cases[] = {{4573990.46, 8, 2, "4573990.46"}, {12.5, 8, 2, "   12.50"},
+               {-3.25, 7, 1, "   -3.2"},          {1.0 / 3, 0, 3, "0.333"},
+               {42.0, 5, 0, "   42"},             {-0.0, 4, 1, "-0.0"},
+               {123456.789, 3, 1, "123456.8"}};
+  for (const auto& c : cases) EXPECT_EQ(topo::formatFixed(c.v, c.w, c.d), c.want) << c.want;
+}
+
+TEST(ReadReal, ReadsThePrefixThatFormsANumber) {
+  const struct {
+    const char* text;
+    double want;
+  } cases[] = {{"", 0},        {"   ", 0},       {"12.5", 12.5},   {"  -3.25", -3.25},
+               {"+7", 7},      {"1e3", 1000},    {"1e", 1},        {"2.5E-1x", 0.25},
+               {"12,5", 12},   {"abc", 0},       {"-", 0},         {".5", 0.5},
+               {"5.", 5},      {"7 512 345", 7}, {"1e400", HUGE_VAL}};
+  for (const auto& c : cases) EXPECT_EQ(topo::readReal(c.text), c.want) << '"' << c.text << '"';
+}
+
+TEST(StrToInt, AcceptsIntegersAndNamesWhatIsNot) {
+  EXPECT_EQ(topo::strToInt("42"), 42);
+  EXPECT_EQ(topo::strToInt("  -17"), -17);
+  EXPECT_EQ(topo::strToInt("$FF"), 255);
+  EXPECT_EQ(topo::strToInt("2147483647"), 2147483647);
+  EXPECT_EQ(topo::strToInt("-2147483648"), -2147483647 - 1);
+  for (const char* bad : {"", "abc", "12a", "1.5", "2147483648", "99999999999999999999", "-"}) {
+    try {
+      topo::strToInt(bad);
+      ADD_FAILURE() << "accepted \"" << bad << '"';
+    } catch (const topo::ConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid integer value");
+    }
+  }
+}
+
+}  // namespace
