@@ -35,6 +35,7 @@ constexpr int kLabel = 34;
 std::vector<std::string> drawSheet(const SheetLayout& layout, const std::vector<Cell>& cells,
                                    const std::vector<std::string>& outputs,
                                    const std::string& progressName) {
+  for (const std::string& out : outputs) topo::pageFormatOf(out);  // refuse before writing any
   ensureGuiApplication();
   const int cols = std::max(1, layout.columns);
   const int totalRows = static_cast<int>((cells.size() + cols - 1) / cols);
