@@ -32,10 +32,25 @@ namespace topo::ps {
 using topo::Point;
 using topo::Round;
 
+// Offsets worked out from integer sizes are held in 64 bits, so that a multiple of a size
+// near the 32-bit limit cannot overflow; passed to R or at() it wraps into 32 bits, as the
+// device-point sums do.
+using Wide = int64_t;
+
+// <k> of the entries that round each multiple of a real size on its own: g(0.25L) is
+// Round(0.25 G) formed in extended precision.
+class Multiple {
+ public:
+  explicit Multiple(double g) : g_(g) {}
+  Wide operator()(long double k) const { return Round(k * g_); }
+
+ private:
+  long double g_;
+};
+
 class Frame {
  public:
-  Frame(Canvas& canvas, int32_t x, int32_t y, double a = 0.0)
-      : cv_(canvas), X_(x), Y_(y), A_(a) {}
+  Frame(Canvas& canvas, int32_t x, int32_t y, double a = 0.0) : cv_(canvas), X_(x), Y_(y), A_(a) {}
 
   Canvas& canvas() const { return cv_; }
   int32_t X() const { return X_; }
