@@ -50,7 +50,8 @@ class Multiple {
 
 class Frame {
  public:
-  Frame(Canvas& canvas, int32_t x, int32_t y, double a = 0.0) : cv_(canvas), X_(x), Y_(y), A_(a) {}
+  Frame(Canvas& canvas, int32_t x, int32_t y, double a = 0.0)
+      : cv_(canvas), X_(x), Y_(y), A_(a) {}
 
   Canvas& canvas() const { return cv_; }
   int32_t X() const { return X_; }
