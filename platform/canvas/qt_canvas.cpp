@@ -284,6 +284,7 @@ struct PageOutput::Impl {
         svg = std::make_unique<QSvgGenerator>();
         svg->setFileName(QString::fromStdString(tmp));
         svg->setSize(QSize(width, height));
+        svg->setResolution(96);  // one device unit is one CSS pixel
         svg->setViewBox(QRect(0, 0, width, height));
         if (!painter->begin(svg.get())) throw InOutError("Cannot write " + target);
         background();
