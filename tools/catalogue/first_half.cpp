@@ -17,18 +17,14 @@ namespace {
 using namespace topo::ps;
 using C = topo::Canvas;
 
+// clang-format off
 // The entry of an upright routine: only the size reaches it.
-#define UPRIGHT(name, ...)                                                                 \
-  Entry {                                                                                  \
-#name, false,                                                                          \
-        [](C & c, int32_t X, int32_t Y, int32_t z, double) { name(c, X, Y, __VA_ARGS__); } \
-  }
+#define UPRIGHT(name, ...) \
+  Entry{#name, false, [](C& c, int32_t X, int32_t Y, int32_t z, double) { name(c, X, Y, __VA_ARGS__); }}
 // The entry of a turned routine, with the angle last.
-#define TURNED(name, ...)                                                                       \
-  Entry {                                                                                       \
-#name, true,                                                                                \
-        [](C & c, int32_t X, int32_t Y, int32_t z, double a) { name(c, X, Y, __VA_ARGS__, a); } \
-  }
+#define TURNED(name, ...) \
+  Entry{#name, true, [](C& c, int32_t X, int32_t Y, int32_t z, double a) { name(c, X, Y, __VA_ARGS__, a); }}
+// clang-format on
 
 const Entry kEntries[] = {
     // Rings, suns and half rings.
@@ -126,7 +122,7 @@ const Entry kEntries[] = {
     TURNED(ZnHalfSquare, 4 * z),
     TURNED(ZnHalfSquareChimney, 2 * z),
     TURNED(ZnSquareDot, 2 * z),
-    TURNED(ZnSquareDotRays, 2 * z),
+    TURNED(ZnSquareDotRays, (3 * z) / 2),
     TURNED(ZnBoxArch, 2 * z),
     TURNED(ZnBoatMasts, z / 3),
     UPRIGHT(ZnFlagSlant, 2 * z),
