@@ -1,0 +1,143 @@
+// The cost of drawing the whole point-symbol catalogue once: on a canvas that does
+// nothing (the routines alone: their arithmetic, turning and rounding), on
+// RecordingCanvas (the routines and a record of every call) and on QtCanvas into a
+// raster image (the routines and the painting). The first over the last is the share
+// of the routines in a real drawing.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <vector>
+
+#include "canvas/qt_canvas.h"
+#include "canvas/recording_canvas.h"
+#include "catalogue_list.h"
+
+namespace {
+
+using topo::catalogue::Entry;
+
+// Takes every call and keeps only a count, so that what is measured is the routine.
+class NullCanvas : public topo::Canvas {
+ public:
+  topo::Pen pen() const override { return {}; }
+  void setPen(const topo::Pen&) override {}
+  topo::Brush brush() const override { return {}; }
+  void setBrush(const topo::Brush&) override {}
+  topo::Font font() const override { return {}; }
+  void setFont(const topo::Font&) override {}
+  topo::Point penPos() const override { return {}; }
+  void moveTo(int32_t x, int32_t y) override { sink(x, y); }
+  void lineTo(int32_t x, int32_t y) override { sink(x, y); }
+  void polyline(std::span<const topo::Point> p) override { sink(p.size(), 0); }
+  void polygon(std::span<const topo::Point> p) override { sink(p.size(), 0); }
+  void ellipse(int32_t x1, int32_t y1, int32_t, int32_t) override { sink(x1, y1); }
+  void rectangle(int32_t x1, int32_t y1, int32_t, int32_t) override { sink(x1, y1); }
+  void fillRect(int32_t x1, int32_t y1, int32_t, int32_t) override { sink(x1, y1); }
+  void arc(int32_t x1, int32_t y1, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
+    sink(x1, y1);
+  }
+  void chord(int32_t x1, int32_t y1, int32_t, int32_t, int32_t, int32_t, int32_t,
+             int32_t) override {
+    sink(x1, y1);
+  }
+  void pie(int32_t x1, int32_t y1, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
+    sink(x1, y1);
+  }
+  uint32_t pixel(int32_t, int32_t) const override { return 0; }
+  void setPixel(int32_t x, int32_t y, uint32_t) override { sink(x, y); }
+  void textOut(int32_t x, int32_t y, const std::string&) override { sink(x, y); }
+  uint64_t count() const { return count_; }
+
+ private:
+  void sink(int64_t a, int64_t b) { count_ += 1 + static_cast<uint64_t>(a ^ b) % 2; }
+  uint64_t count_ = 0;
+};
+
+const std::vector<Entry>& everyEntry() {
+  static const std::vector<Entry> all = [] {
+    std::vector<Entry> v;
+    for (const Entry& e : topo::catalogue::firstHalf()) v.push_back(e);
+    for (const Entry& e : topo::catalogue::secondHalf()) v.push_back(e);
+    return v;
+  }();
+  return all;
+}
+
+constexpr int kImage = 256;
+constexpr int32_t kSize = 16;
+constexpr double kAngle = 0.5236;  // 30 degrees
+
+// Every entry once, about the middle of the image, the turned ones at 30 degrees.
+void drawCatalogue(topo::Canvas& cv) {
+  for (const Entry& e : everyEntry()) e.draw(cv, kImage / 2, kImage / 2, kSize, kAngle);
+}
+
+void setCounters(benchmark::State& state) {
+  state.counters["entries"] = static_cast<double>(everyEntry().size());
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(everyEntry().size()));
+}
+
+void BM_CatalogueRoutinesOnly(benchmark::State& state) {
+  NullCanvas cv;
+  for (auto _ : state) {
+    drawCatalogue(cv);
+    benchmark::DoNotOptimize(cv.count());
+  }
+  setCounters(state);
+}
+BENCHMARK(BM_CatalogueRoutinesOnly);
+
+void BM_CatalogueRecordingCanvas(benchmark::State& state) {
+  topo::RecordingCanvas cv;
+  for (auto _ : state) {
+    cv.clear();
+    drawCatalogue(cv);
+    benchmark::DoNotOptimize(cv.calls().data());
+  }
+  setCounters(state);
+}
+BENCHMARK(BM_CatalogueRecordingCanvas);
+
+void BM_CatalogueQtRaster(benchmark::State& state) {
+  QImage image(kImage, kImage, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  topo::QtCanvas cv(painter, &image);
+  cv.setPen({0x000000, 1, topo::PenStyle::Solid});
+  cv.setBrush({0x404040, topo::BrushStyle::Solid});
+  for (auto _ : state) drawCatalogue(cv);
+  painter.end();
+  benchmark::DoNotOptimize(image.constBits());
+  setCounters(state);
+}
+BENCHMARK(BM_CatalogueQtRaster);
+
+void BM_CatalogueQtRasterAntialiased(benchmark::State& state) {
+  QImage image(kImage, kImage, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  topo::QtCanvas cv(painter, &image, true);
+  cv.setPen({0x000000, 1, topo::PenStyle::Solid});
+  cv.setBrush({0x404040, topo::BrushStyle::Solid});
+  for (auto _ : state) drawCatalogue(cv);
+  painter.end();
+  benchmark::DoNotOptimize(image.constBits());
+  setCounters(state);
+}
+BENCHMARK(BM_CatalogueQtRasterAntialiased);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
