@@ -4,11 +4,24 @@
 
 namespace topo {
 
+namespace {
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+}
+
 double Rad2(double Deg, double Min, double Sec) {
   const long double sign = Deg >= 0 ? 1.0L : -1.0L;
   const long double r = (std::fabs(static_cast<long double>(Deg)) + Min / 60.0L + Sec / 3600.0L) *
-                        3.14159265358979323846264338327950288L / 180.0L;
+                        kPi / 180.0L;
   return static_cast<double>(sign * static_cast<double>(r));
+}
+
+void Gra2(double R, double& Deg, double& Min, double& Sec) {
+  // Whole parts stay reals: a huge or non-finite angle is never turned into an integer.
+  const double a = static_cast<double>(std::fabs(R * 180.0L / kPi));
+  Deg = std::trunc(a);
+  Min = std::trunc(static_cast<double>((a - static_cast<long double>(Deg)) * 60.0L));
+  Sec = static_cast<double>(((a - static_cast<long double>(Deg)) * 60.0L - Min) * 60.0L);
+  if (R < 0) Deg = -Deg;
 }
 
 }  // namespace topo

@@ -1,0 +1,231 @@
+// Intersections of lines and segments, hit tests, point-in-polygon tests and the
+// distance sort. Lengths and directions all come from Dirug.
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "dmatemat.h"
+#include "numbers/numbers.h"
+
+namespace topo {
+
+namespace {
+
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+constexpr double kTilt = 0.001;  // stands for a zero component of a normal
+
+struct Segment {
+  double len = 0, dir = 0;
+};
+
+// Length and direction from (x1, y1) to (x2, y2); false when they coincide.
+bool segment(double x1, double y1, double x2, double y2, Segment& s) {
+  Dirug(x1, x2, y1, y2, s.len, s.dir);
+  return s.dir != NoDirection;
+}
+
+// The foot of P on the line P1P2 (direction a12, rounded length r12): the distances
+// along the line from both ends and from the line, and whether the foot lies on the
+// segment.
+struct Foot {
+  int64_t along1 = 0, along2 = 0, off = 0;
+  int32_t x = 0, y = 0;
+  bool onSegment = false;
+};
+
+bool foot(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Px, int32_t Py,
+          const Segment& s12, Foot& f) {
+  Segment s1p, s2p;
+  if (!segment(X1, Y1, Px, Py, s1p)) return false;
+  f.along1 = std::abs(Round64(std::cos(std::fabs(static_cast<long double>(s12.dir) - s1p.dir)) * s1p.len));
+  if (!segment(X2, Y2, Px, Py, s2p)) return false;
+  const long double d = std::fabs((s12.dir + kPi) - s2p.dir);
+  f.along2 = std::abs(Round64(std::cos(d) * s2p.len));
+  f.off = std::abs(Round64(std::sin(d) * s2p.len));
+  f.onSegment = std::abs(Round64(s12.len) - (f.along1 + f.along2)) < 2;
+  if (f.onSegment) {
+    // The offsets stay below the segment's length; the sums wrap as the device sums do.
+    f.x = wrapAdd(X1, static_cast<int32_t>(Round64(std::cos(static_cast<long double>(s12.dir)) * f.along1)));
+    f.y = wrapAdd(Y1, static_cast<int32_t>(Round64(std::sin(static_cast<long double>(s12.dir)) * f.along1)));
+  }
+  return true;
+}
+
+// The normal equations of the two lines P1P2 and P3P4: for each, the normal n with a
+// zero component replaced by kTilt and c = -Pa.n; A = sum n n^T, Bv = sum -c n.
+void normalEquations(const double (&x)[4], const double (&y)[4], TMatrix5& A, TVector5& Bv) {
+  A = {};
+  Bv = {};
+  for (int line = 0; line < 2; ++line) {
+    const int a = 2 * line, b = 2 * line + 1;
+    double nx = y[b] - y[a], ny = x[a] - x[b];
+    if (nx == 0) nx = kTilt;
+    if (ny == 0) ny = kTilt;
+    const double c = static_cast<double>(-static_cast<long double>(x[a]) * nx - static_cast<long double>(y[a]) * ny);
+    A[0][0] += static_cast<long double>(nx) * nx;
+    A[0][1] += static_cast<long double>(nx) * ny;
+    A[1][0] += static_cast<long double>(ny) * nx;
+    A[1][1] += static_cast<long double>(ny) * ny;
+    Bv[0] += -static_cast<long double>(c) * nx;
+    Bv[1] += -static_cast<long double>(c) * ny;
+  }
+}
+
+// The crossing of the lines P1P2 and P3P4 through the normal equations.
+void crossing(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
+              double Y4, double& RX, double& RY) {
+  TMatrix5 A;
+  TVector5 Bv, R{};
+  normalEquations({X1, X2, X3, X4}, {Y1, Y2, Y3, Y4}, A, Bv);
+  MGAUSS(2, A, Bv, R);
+  RX = static_cast<double>(R[0]);
+  RY = static_cast<double>(R[1]);
+}
+
+}  // namespace
+
+void Line2Croiser(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3,
+                  int32_t X4, int32_t Y4, int32_t& X, int32_t& Y, bool& Found) {
+  Found = false;
+  X = 0;
+  Y = 0;
+  Segment s12;
+  if (!segment(X1, Y1, X2, Y2, s12)) return;
+  Foot f3, f4;
+  if (!foot(X1, Y1, X2, Y2, X3, Y3, s12, f3)) return;
+  if (!foot(X1, Y1, X2, Y2, X4, Y4, s12, f4)) return;
+  Segment s34;
+  if (!segment(X3, Y3, X4, Y4, s34)) return;
+  if (std::abs(f3.off + f4.off - Round64(s34.len)) < 2 && f3.onSegment &&
+      f4.onSegment) {
+    Found = true;
+    X = Round((static_cast<long double>(f3.x) + f4.x) / 2);
+    Y = Round((static_cast<long double>(f3.y) + f4.y) / 2);
+  }
+}
+
+void Croiser(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Px, int32_t Py, double Tol,
+             bool& Found) {
+  Found = false;
+  Segment s12;
+  if (!segment(X1, Y1, X2, Y2, s12)) return;
+  Foot f;
+  if (!foot(X1, Y1, X2, Y2, Px, Py, s12, f)) return;
+  Found = std::fabs(static_cast<long double>(Round64(s12.len) - (f.along1 + f.along2))) <= Tol / 2.0L &&
+          f.off <= Tol;
+}
+
+void DoisLine(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
+              double Y4, double& X, double& Y, bool& Found) {
+  Found = false;
+  const RDn ring[5] = {{X3, Y3}, {X2, Y2}, {X4, Y4}, {X1, Y1}, {X3, Y3}};
+  double rx = 0, ry = 0;
+  crossing(X1, Y1, X2, Y2, X3, Y3, X4, Y4, rx, ry);
+  if (BoundedD(rx, ry, ring)) {
+    X = rx;
+    Y = ry;
+    Found = true;
+  }
+}
+
+void CroiserNaz(double X1, double Y1, double X2, double Y2, double& Px, double& Py, double Tol,
+                bool& Found) {
+  Found = false;
+  Segment s12, s1p;
+  if (!segment(X1, Y1, X2, Y2, s12)) return;
+  if (!segment(X1, Y1, Px, Py, s1p)) return;
+  const double h = static_cast<double>(
+      std::fabs(std::sin(std::fabs(static_cast<long double>(s12.dir) - s1p.dir)) * s1p.len));
+  if (h > Tol) return;
+  const long double across = s12.dir + kPi / 2;
+  const double qx = static_cast<double>(Px + 2 * h * std::cos(across));
+  const double qy = static_cast<double>(Py + 2 * h * std::sin(across));
+  DoisLine(X1, Y1, X2, Y2, qx, qy, Px, Py, Px, Py, Found);
+}
+
+void DoisLineA(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
+               double Y4, double& X, double& Y, bool& Found) {
+  Found = false;
+  Segment s34;
+  // A segment without length has no direction and no rectangle around it: nothing
+  // can lie on it.
+  if (!segment(X3, Y3, X4, Y4, s34)) return;
+  const long double side = s34.dir - kPi / 2;
+  const double dx = static_cast<double>(s34.len * std::cos(side));
+  const double dy = static_cast<double>(s34.len * std::sin(side));
+  const RDn ring[5] = {{X3 + dx, Y3 + dy}, {X4 + dx, Y4 + dy}, {X4 - dx, Y4 - dy},
+                       {X3 - dx, Y3 - dy}, {X3 + dx, Y3 + dy}};
+  double rx = 0, ry = 0;
+  crossing(X1, Y1, X2, Y2, X3, Y3, X4, Y4, rx, ry);
+  if (BoundedD(rx, ry, ring)) {
+    X = rx;
+    Y = ry;
+    Found = true;
+  }
+  if (GeoDistanse(rx, ry, X3, Y3) + GeoDistanse(rx, ry, X4, Y4) > 1.1 * s34.len) Found = false;
+}
+
+bool BoundedD(double X, double Y, std::span<const RDn> P) {
+  bool inside = false;
+  if (P.empty()) return false;
+  const long double x = std::fabs(X), y = std::fabs(Y);
+  size_t j = P.size() - 1;
+  for (size_t i = 0; i < P.size(); j = i++) {
+    const long double xi = std::fabs(P[i].X), yi = std::fabs(P[i].Y);
+    const long double xj = std::fabs(P[j].X), yj = std::fabs(P[j].Y);
+    if ((yi <= y && y < yj) || (yj <= y && y < yi)) {
+      try {
+        const long double cut = checkedFinite((y - yi) * (xj - xi), "edge") / (yj - yi) + xi;
+        if (x < checkedFinite(cut, "edge")) inside = !inside;
+      } catch (const MathError&) {
+        inside = !inside;  // a fault on an edge counts as a crossing
+      }
+    }
+  }
+  return inside;
+}
+
+bool Bounded(int32_t X, int32_t Y, std::span<const RNn> P) {
+  bool inside = false;
+  if (P.empty()) return false;
+  size_t j = P.size() - 1;
+  for (size_t i = 0; i < P.size(); j = i++) {
+    const int32_t xi = P[i].X, yi = P[i].Y, xj = P[j].X, yj = P[j].Y;
+    if ((yi <= Y && Y < yj) || (yj <= Y && Y < yi)) {
+      // The product wraps in 32 bits; the division and the comparison are real.
+      const uint32_t dy = static_cast<uint32_t>(Y) - static_cast<uint32_t>(yi);
+      const uint32_t dx = static_cast<uint32_t>(xj) - static_cast<uint32_t>(xi);
+      const int32_t product = static_cast<int32_t>(dy * dx);
+      const int32_t span = static_cast<int32_t>(static_cast<uint32_t>(yj) - static_cast<uint32_t>(yi));
+      if (static_cast<long double>(X) < static_cast<long double>(product) / span + xi) inside = !inside;
+    }
+  }
+  return inside;
+}
+
+void SortMaxT(int32_t N, std::span<RPoint24> A) {
+  if (N <= 1) return;
+  if (static_cast<size_t>(N) > A.size())
+    throw std::out_of_range("SortMaxT: " + std::to_string(N) + " points asked of an array of " +
+                            std::to_string(A.size()));
+  std::vector<double> D(static_cast<size_t>(N));
+  for (int32_t i = 0; i < N; ++i) {
+    const long double dx = static_cast<long double>(A[i].X) - A[0].X;
+    const long double dy = static_cast<long double>(A[i].Y) - A[0].Y;
+    D[i] = static_cast<double>(std::sqrt(dx * dx + dy * dy));
+  }
+  for (int32_t pass = 0; pass < N - 1; ++pass) {
+    bool swapped = false;
+    for (int32_t i = 1; i < N; ++i) {
+      if (D[i] < D[i - 1]) {
+        std::swap(D[i], D[i - 1]);
+        std::swap(A[i], A[i - 1]);
+        swapped = true;
+      }
+    }
+    if (!swapped) break;
+  }
+}
+
+}  // namespace topo
