@@ -1,0 +1,168 @@
+// topohost catalogue: every point symbol of one classifier, drawn by its object code
+// through Znchk or Znchk5Prn as the editor asks for them, labelled with the code, on as
+// many pages as it takes. topohost arrows: the six symbols on point arrays.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "../../common/dvarglob.h"  // the point type of the arrays, header only
+#include "canvas/recording_canvas.h"
+#include "host.h"
+#include "sheet.h"
+
+namespace topohost {
+
+namespace {
+
+using topo::Canvas;
+using topo::RNn;
+using ZnchkFn = void(Canvas&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint8_t, double,
+                     double);
+
+// The codes are not listed anywhere outside the plug-in: a code belongs to the
+// classifier when its dispatcher draws something for it. Every code of both tables lies
+// well below this bound.
+constexpr int32_t kHighestCode = 99999;
+
+// The sizes a host hands for one symbol: the main size, a dot radius, a second size
+// (height, spacing, second radius) and the real size, all derived from one number.
+struct Sizes {
+  int32_t size, d, e;
+  double g;
+};
+constexpr Sizes sizesFor(int32_t s) { return {s, std::max(1, s / 4), (3 * s) / 4, double(s)}; }
+constexpr Sizes kProbeSizes = sizesFor(8);
+constexpr double kAngleDeg = 0.0;
+// Half the cell, less a margin: the reach from the point that a symbol may have.
+constexpr int32_t kCell = 120, kReach = kCell / 2 - 6;
+
+void drawCode(ZnchkFn* dispatch, Canvas& c, int32_t code, int32_t x, int32_t y, const Sizes& z) {
+  dispatch(c, code, x, y, z.size, z.d, z.e, 0, z.g, kAngleDeg);
+}
+
+std::vector<int32_t> codesOf(ZnchkFn* dispatch) {
+  std::vector<int32_t> codes;
+  topo::RecordingCanvas probe;
+  for (int32_t code = 0; code <= kHighestCode; ++code) {
+    probe.clear();
+    drawCode(dispatch, probe, code, 0, 0, kProbeSizes);
+    if (!probe.calls().empty()) codes.push_back(code);
+  }
+  return codes;
+}
+
+// The symbols of one table differ widely in how far they reach for the same sizes (some
+// take their real size in thirtieths): each is drawn at the largest size that keeps it
+// inside its cell.
+int32_t fittingSize(ZnchkFn* dispatch, int32_t code) {
+  int32_t best = 0;
+  topo::RecordingCanvas probe;
+  for (int32_t s = 2; s <= 200; ++s) {
+    probe.clear();
+    drawCode(dispatch, probe, code, 0, 0, sizesFor(s));
+    int32_t reach = 0;
+    for (const topo::Point& p : probe.points())
+      reach = std::max({reach, std::abs(p.x), std::abs(p.y)});
+    if (reach <= kReach) best = s;
+  }
+  return best > 0 ? best : 2;
+}
+
+int runCatalogue(const std::vector<std::string>& args) {
+  if (args.size() < 2 || (args[0] != "plain" && args[0] != "5"))
+    throw Failure("catalogue: name the classifier (plain or 5) and at least one output file");
+  const bool five = args[0] == "5";
+  const std::vector<std::string> outputs(args.begin() + 1, args.end());
+  const Plugin ps("Pointsigns.so");
+  const char* name = five ? "Znchk5Prn" : "Znchk";
+  ZnchkFn* dispatch = ps.fn<ZnchkFn>(name);
+
+  const std::vector<int32_t> codes = codesOf(dispatch);
+  std::vector<Cell> cells;
+  for (const int32_t code : codes) {
+    const Sizes z = sizesFor(fittingSize(dispatch, code));
+    cells.push_back(
+        {std::to_string(code) + "  size " + std::to_string(z.size),
+         [=](Canvas& c, int32_t x, int32_t y) { drawCode(dispatch, c, code, x, y, z); }});
+  }
+  SheetLayout layout;
+  layout.title = std::string("Pointsigns: ") + name + ", " + std::to_string(codes.size()) +
+                 " codes (Size s, D s/4, E 3s/4, GSize s, 0 degrees)";
+  layout.columns = 10;
+  layout.cellWidth = kCell;
+  layout.cellHeight = kCell;
+  layout.rowsPerPage = 8;
+  for (const std::string& f : drawSheet(layout, cells, outputs, std::string("catalogue ") + name))
+    std::printf("wrote %s\n", f.c_str());
+  return 0;
+}
+
+int runArrows(const std::vector<std::string>& args) {
+  if (args.empty()) throw Failure("arrows: name at least one output file (.png, .pdf or .svg)");
+  const Plugin ps("Pointsigns.so");
+  using WithLen = void(Canvas&, std::span<RNn>, int32_t, double);
+  using Plain = void(Canvas&, std::span<RNn>, int32_t);
+  const auto strelka2 = ps.fn<void(Canvas&, std::span<RNn>, double, double)>("Strelka2");
+  const auto strelka1 = ps.fn<WithLen>("PrnStrelka1");
+  const auto svjazi = ps.fn<WithLen>("StrelkaSvjazi");
+  const auto techen = ps.fn<WithLen>("NaprTechenPrn");
+  const auto vynoska = ps.fn<Plain>("PrnVynoska");
+  const auto drenaj = ps.fn<Plain>("PrnDrenaj");
+
+  // The host's array of two (or three) points about the cell centre, slanting up to the
+  // right; the exports may write the tip into element 1.
+  const auto pts = [](int32_t x, int32_t y) {
+    return std::vector<RNn>{{x - 70, y + 40}, {x + 20, y - 12}, {x + 70, y - 12}};
+  };
+  const std::vector<Cell> cells = {
+      {"Strelka2 head 16, len 120",
+       [=](Canvas& c, int32_t x, int32_t y) {
+         auto p = pts(x, y);
+         strelka2(c, std::span(p).first(2), 16.0, 120.0);
+       }},
+      {"PrnStrelka1 head 16, len 120",
+       [=](Canvas& c, int32_t x, int32_t y) {
+         auto p = pts(x, y);
+         strelka1(c, std::span(p).first(2), 16, 120.0);
+       }},
+      {"StrelkaSvjazi R 8, len 110",
+       [=](Canvas& c, int32_t x, int32_t y) {
+         auto p = pts(x, y);
+         svjazi(c, std::span(p).first(2), 8, 110.0);
+       }},
+      {"NaprTechenPrn head 20, len 140",
+       [=](Canvas& c, int32_t x, int32_t y) {
+         auto p = pts(x, y);
+         techen(c, std::span(p).first(2), 20, 140.0);
+       }},
+      {"PrnVynoska head 16, 3 points",
+       [=](Canvas& c, int32_t x, int32_t y) {
+         auto p = pts(x, y);
+         vynoska(c, p, 16);
+       }},
+      {"PrnDrenaj head 16",
+       [=](Canvas& c, int32_t x, int32_t y) {
+         auto p = pts(x, y);
+         drenaj(c, std::span(p).first(2), 16);
+       }},
+  };
+  SheetLayout layout;
+  layout.title = "Pointsigns: symbols on point arrays";
+  for (const std::string& f : drawSheet(layout, cells, args)) std::printf("wrote %s\n", f.c_str());
+  return 0;
+}
+
+const bool registeredCatalogue = registerCommand(
+    {"catalogue",
+     "catalogue plain|5 OUT.png|OUT.pdf|OUT.svg...: every code of the plain (Znchk) or the "
+     "\"5\" (Znchk5Prn) classifier, labelled, over as many pages as it takes",
+     runCatalogue});
+const bool registeredArrows = registerCommand(
+    {"arrows", "arrows OUT.png|OUT.pdf|OUT.svg...: the six symbols on point arrays", runArrows});
+
+}  // namespace
+
+}  // namespace topohost
