@@ -101,11 +101,12 @@ void BM_CatalogueRecordingCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogueRecordingCanvas);
 
+// Arg 0: as a print raster is painted; arg 1: antialiased, as a screen preview might be.
 void BM_CatalogueQtRaster(benchmark::State& state) {
   QImage image(kImage, kImage, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
-  topo::QtCanvas cv(painter, &image);
+  topo::QtCanvas cv(painter, &image, state.range(0) != 0);
   cv.setPen({0x000000, 1, topo::PenStyle::Solid});
   cv.setBrush({0x404040, topo::BrushStyle::Solid});
   for (auto _ : state) drawCatalogue(cv);
@@ -113,21 +114,7 @@ void BM_CatalogueQtRaster(benchmark::State& state) {
   benchmark::DoNotOptimize(image.constBits());
   setCounters(state);
 }
-BENCHMARK(BM_CatalogueQtRaster);
-
-void BM_CatalogueQtRasterAntialiased(benchmark::State& state) {
-  QImage image(kImage, kImage, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  topo::QtCanvas cv(painter, &image, true);
-  cv.setPen({0x000000, 1, topo::PenStyle::Solid});
-  cv.setBrush({0x404040, topo::BrushStyle::Solid});
-  for (auto _ : state) drawCatalogue(cv);
-  painter.end();
-  benchmark::DoNotOptimize(image.constBits());
-  setCounters(state);
-}
-BENCHMARK(BM_CatalogueQtRasterAntialiased);
+BENCHMARK(BM_CatalogueQtRaster)->ArgName("antialiased")->Arg(0)->Arg(1);
 
 }  // namespace
 

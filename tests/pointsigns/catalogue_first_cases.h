@@ -21,6 +21,12 @@ struct Case {
   Script want;
 };
 
+// The calls of a shared part followed by those of the rest.
+inline Script plus(Script a, const Script& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 inline void expectAll(std::span<const Case> cases) {
   for (const Case& c : cases) {
     topo::RecordingCanvas rc;

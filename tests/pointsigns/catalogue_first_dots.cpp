@@ -5,17 +5,13 @@ namespace {
 
 using namespace topo::ps;
 using catalogue_cases::Case;
+using catalogue_cases::plus;
 using catalogue_cases::Script;
 using topo::Canvas;
 
 const Script kRing8Discs = {"ellipse -12 -2 -8 2", "ellipse 8 -2 12 2",   "ellipse -2 -12 2 -8",
                             "ellipse -2 8 2 12",   "ellipse -9 -9 -5 -5", "ellipse 5 5 9 9",
                             "ellipse -9 5 -5 9",   "ellipse 5 -9 9 -5"};
-
-Script plus(Script a, const Script& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST(Dots, DrawTheirPrimitivesWithTheirRounding) {
   const Case cases[] = {

@@ -7,6 +7,7 @@ namespace {
 
 using namespace topo::ps;
 using catalogue_cases::Case;
+using catalogue_cases::plus;
 using catalogue_cases::Script;
 using topo::Canvas;
 
@@ -17,11 +18,6 @@ const Script kFlag3 = {"moveTo 0 -3", "lineTo 0 -9", "lineTo 3 -6",
 const Script kTower15 = {"moveTo -6 0",  "lineTo -6 -18", "lineTo -2 -22", "lineTo 2 -22",
                          "lineTo 6 -18", "lineTo 6 0",    "moveTo -10 0",  "lineTo 12 0",
                          "moveTo 4 -20", "lineTo 8 -18",  "lineTo 8 0"};
-
-Script plus(Script a, const Script& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST(PostsFlags, DrawTheirPrimitivesWithTheirRounding) {
   const Case cases[] = {
