@@ -1,0 +1,65 @@
+#include "ui/form.h"
+
+#include <QGuiApplication>
+#include <QShowEvent>
+#include <QWindow>
+#include <exception>
+
+#include "ui/application.h"
+#include "ui/message.h"
+
+namespace topo {
+
+namespace {
+
+// A window of this process (a host that runs its own Qt windows) is used as it is;
+// any other id is wrapped as a foreign window where the platform can do so.
+QWindow* windowOf(WindowHandle id, QObject* keeper) {
+  for (QWindow* w : QGuiApplication::allWindows())
+    if (w->handle() != nullptr && static_cast<WindowHandle>(w->winId()) == id) return w;
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+    return nullptr;
+  QWindow* foreign = QWindow::fromWinId(static_cast<WId>(id));
+  // Owned by the form (QObject parent, not the window parent).
+  if (foreign != nullptr) static_cast<QObject*>(foreign)->setParent(keeper);
+  return foreign;
+}
+
+}  // namespace
+
+Form::Form(WindowHandle owner) : QDialog(nullptr), owner_(owner) {
+  ensureApplication();
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form() = default;
+
+int Form::execModal() {
+  if (owner_ != 0) {
+    winId();  // creates the native window, so that it can take a transient parent
+    ownerWindow_ = windowOf(owner_, this);
+    if (ownerWindow_ != nullptr && windowHandle() != nullptr)
+      windowHandle()->setTransientParent(ownerWindow_);
+  }
+  setModal(true);
+  return exec();
+}
+
+void Form::handle(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    showError(e.what());
+  } catch (...) {
+    showError("Unknown exception");
+  }
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;  // a window system's re-show, not the form's
+  if (onShow_) handle(onShow_);
+}
+
+}  // namespace topo

@@ -1,0 +1,50 @@
+// The sheet trapezium dialog: the corner table, the scheme with its side lengths, the
+// areas, the two converters and the saving of the corners.
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <string>
+
+#include "trapezium.h"
+#include "ui/form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QFrame;
+
+namespace topo {
+
+class Canvas;
+
+class TTrapForm : public Form {
+ public:
+  explicit TTrapForm(WindowHandle owner);
+
+  // Writes the table into the edits and the side lengths onto the scheme.
+  void showCornerTable(const CornerTable& table);
+  void setPath(const std::string& path) { Path = path; }
+
+  void FormShow();
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SaveButtonClick();
+
+  QLabel* StaticText1;
+  QLabel* StaticText6;
+  QLabel* Image1;
+  QLabel* Label9;
+  QLabel* Label14;
+
+ private:
+  void paintScheme(const std::function<void(Canvas&)>& paint);
+  QLineEdit* edit(int n) const;
+  double numberIn(int n) const;
+
+  std::string Path;
+  QImage scheme_;
+};
+
+}  // namespace topo

@@ -1,0 +1,308 @@
+#include "trapezium.h"
+
+#include <gtest/gtest.h>
+#include <proj.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/PolygonArea.hpp>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "dvarglob.h"
+#include "files/files.h"
+#include "numbers/errors.h"
+#include "sheet_support.h"
+#include "text/text.h"
+
+namespace {
+
+using sheettest::MessageLog;
+using sheettest::rad;
+
+constexpr double kPi = std::numbers::pi;
+
+// Transverse Mercator on the Krasovsky ellipsoid about a meridian, false-easted as the
+// table shows it.
+class Krasovsky {
+ public:
+  explicit Krasovsky(double meridianDeg) {
+    ctx_ = proj_context_create();
+    const std::string def = "+proj=tmerc +lat_0=0 +lon_0=" + std::to_string(meridianDeg) +
+                            " +k=1 +x_0=500000 +y_0=0 +ellps=krass +units=m +no_defs";
+    pj_ = proj_create_crs_to_crs(ctx_, "+proj=longlat +ellps=krass +no_defs", def.c_str(), nullptr);
+  }
+  ~Krasovsky() {
+    proj_destroy(pj_);
+    proj_context_destroy(ctx_);
+  }
+  // Northing and easting of (B, L) in radians.
+  std::pair<double, double> xy(double B, double L) const {
+    const PJ_COORD out = proj_trans(pj_, PJ_FWD, proj_coord(L * 180 / kPi, B * 180 / kPi, 0, 0));
+    return {out.xy.y, out.xy.x};
+  }
+
+ private:
+  PJ_CONTEXT* ctx_ = nullptr;
+  PJ* pj_ = nullptr;
+};
+
+uint8_t parse(int32_t scale, const char* nomen) {
+  MessageLog quiet;
+  uint8_t ok = 0;
+  topo::ParseNomen(scale, nomen, ok);
+  return ok;
+}
+
+struct TableCase {
+  int32_t scale;
+  const char* nomen;
+  const char* b[4];  // latitudes of corners 1 to 4
+  const char* l[4];
+};
+
+const TableCase kTables[] = {
+    {1000000,
+     "N-37",
+     {"52   0  0.0", "56   0  0.0", "56   0  0.0", "52   0  0.0"},
+     {"36   0  0.0", "36   0  0.0", "42   0  0.0", "42   0  0.0"}},
+    {500000,
+     "N-37-Г",
+     {"52   0  0.0", "54   0  0.0", "54   0  0.0", "52   0  0.0"},
+     {"39   0  0.0", "39   0  0.0", "42   0  0.0", "42   0  0.0"}},
+    {200000,
+     "N-37-36",
+     {"52   0  0.0", "52  40  0.0", "52  40  0.0", "52   0  0.0"},
+     {"41   0  0.0", "41   0  0.0", "42   0  0.0", "42   0  0.0"}},
+    {100000,
+     "N-37-144",
+     {"52   0  0.0", "52  20  0.0", "52  20  0.0", "52   0  0.0"},
+     {"41  30  0.0", "41  30  0.0", "42   0  0.0", "42   0  0.0"}},
+    {50000,
+     "N-37-144-Б",
+     {"52  10  0.0", "52  20  0.0", "52  20  0.0", "52  10  0.0"},
+     {"41  45  0.0", "41  45  0.0", "42   0  0.0", "42   0  0.0"}},
+    {25000,
+     "N-37-144-Б-в",
+     {"52  10  0.0", "52  15  0.0", "52  15  0.0", "52  10  0.0"},
+     {"41  45  0.0", "41  45  0.0", "41  52 30.0", "41  52 30.0"}},
+    {10000,
+     "N-37-144-Б-в-4",
+     {"52  10  0.0", "52  12 30.0", "52  12 30.0", "52  10  0.0"},
+     {"41  48 45.0", "41  48 45.0", "41  52 30.0", "41  52 30.0"}},
+};
+
+class CornerTable : public sheettest::WithGeocalc,
+                    public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(CornerTable, TextsAndPrintedSidesOfOneSheetOfEachScale) {
+  const TableCase& c = GetParam();
+  ASSERT_EQ(parse(c.scale, c.nomen), 1);
+  const topo::CornerTable t = topo::FillCornerTable(c.scale);
+  const Krasovsky tm(39);
+  std::pair<double, double> p[4];
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k + 1);
+    EXPECT_EQ(t.rows[k].B, c.b[k]);
+    EXPECT_EQ(t.rows[k].L, c.l[k]);
+    p[k] = tm.xy(topo::CornerB[k], topo::CornerL[k]);
+    // X as 7:1; Y as the zone, a blank and 7:1.
+    EXPECT_NEAR(std::stod(t.rows[k].X), p[k].first, 0.051);
+    ASSERT_EQ(t.rows[k].Y.substr(0, 3), " 7 ");
+    EXPECT_NEAR(std::stod(t.rows[k].Y.substr(3)), p[k].second, 0.051);
+    EXPECT_EQ(t.rows[k].X, topo::formatFixed(std::stod(t.rows[k].X), 7, 1));
+  }
+  const auto printed = [&](int a, int b) {
+    return std::hypot(p[a].first - p[b].first, p[a].second - p[b].second) / c.scale * 100;
+  };
+  EXPECT_NEAR(std::stod(t.north), printed(1, 2), 0.0051);
+  EXPECT_NEAR(std::stod(t.south), printed(0, 3), 0.0051);
+  EXPECT_NEAR(std::stod(t.west), printed(0, 1), 0.0051);
+  EXPECT_NEAR(std::stod(t.diagonal), printed(1, 3), 0.0051);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScale, CornerTable, ::testing::ValuesIn(kTables));
+
+using CornerCarry = sheettest::WithGeocalc;
+
+TEST_F(CornerCarry, SecondsAbove5995CarryIntoMinutesAndSixtyMinutesIntoDegrees) {
+  struct {
+    double d, m, s;
+    const char* text;
+  } const cases[] = {
+      {52, 19, 59.97, "52  20  0.0"}, {41, 59, 59.96, "42   0  0.0"},
+      {41, 59, 59.94, "41  59 59.9"}, {52, 20, 0.0, "52  20  0.0"},
+      {0, 0, 59.99, " 0   1  0.0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(topo::dmsText(rad(c.d, c.m, c.s), 3, 4), c.text);
+  // The same carry in the table itself.
+  topo::CornerB = {rad(52, 19, 59.97), rad(52, 19, 59.97), 0, 0};
+  topo::CornerL = {rad(41, 59, 59.96), 0, 0, 0};
+  topo::VL0 = rad(39);
+  const topo::CornerTable t = topo::FillCornerTable(100000);
+  EXPECT_EQ(t.rows[0].B, "52  20  0.0");
+  EXPECT_EQ(t.rows[0].L, "42   0  0.0");
+}
+
+TEST_F(CornerCarry, AZeroScaleIsAMathErrorNotAnInfiniteLength) {
+  ASSERT_EQ(parse(100000, "N-37-144"), 1);
+  EXPECT_THROW(topo::FillCornerTable(0), topo::MathError);
+}
+
+// --- Areas against GeographicLib and PROJ ---
+
+double areaIn(const std::string& text, const std::string& head) {
+  EXPECT_EQ(text.substr(0, head.size()), head);
+  EXPECT_EQ(text.substr(text.size() - 5), " га");
+  return std::stod(text.substr(head.size()));
+}
+
+const char* const kSphereHead = "Площадь трапеции на сфере      =";
+const char* const kPlaneHead = "Площадь трапеции на плоскости=";
+
+// The ellipsoid area of the trapezium in hectares: its parallels followed closely by
+// short geodesics.
+double geodesicArea(double s, double n, double w, double e) {
+  const GeographicLib::Geodesic g(6378245, 1 / 298.3);
+  GeographicLib::PolygonArea poly(g);
+  const int steps = 4000;
+  const double deg = 180 / kPi;
+  for (int i = 0; i <= steps; ++i) poly.AddPoint(s * deg, (w + (e - w) * i / steps) * deg);
+  for (int i = 0; i <= steps; ++i) poly.AddPoint(n * deg, (e - (e - w) * i / steps) * deg);
+  double perimeter = 0, area = 0;
+  poly.Compute(false, true, perimeter, area);
+  return area / 10000;
+}
+
+// The 40 strips of the plane area on the corners of each strip converted by PROJ.
+double stripArea(double s, double n, double w, double e, double meridianDeg) {
+  const Krasovsky tm(meridianDeg);
+  const auto dist = [&](double b1, double l1, double b2, double l2) {
+    const auto p = tm.xy(b1, l1), q = tm.xy(b2, l2);
+    return std::hypot(p.first - q.first, p.second - q.second);
+  };
+  const double step = (e - w) / 40;
+  double sum = 0;
+  for (int i = 0; i < 40; ++i) {
+    const double la = w + i * step, lb = la + step, lm = (la + lb) / 2;
+    sum += (dist(n, la, n, lb) + dist(s, la, s, lb)) / 2 * dist(s, lm, n, lm) / 10000;
+  }
+  return sum;
+}
+
+// The plane area of the same trapezium: its outline converted by PROJ.
+double planeArea(double s, double n, double w, double e, double meridianDeg) {
+  const Krasovsky tm(meridianDeg);
+  std::vector<std::pair<double, double>> ring;
+  const int steps = 400;
+  for (int i = 0; i < steps; ++i) ring.push_back(tm.xy(s, w + (e - w) * i / steps));
+  for (int i = 0; i < steps; ++i) ring.push_back(tm.xy(s + (n - s) * i / steps, e));
+  for (int i = 0; i < steps; ++i) ring.push_back(tm.xy(n, e - (e - w) * i / steps));
+  for (int i = 0; i < steps; ++i) ring.push_back(tm.xy(n - (n - s) * i / steps, w));
+  double twice = 0;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const auto& a = ring[i];
+    const auto& b = ring[(i + 1) % ring.size()];
+    twice += a.first * b.second - b.first * a.second;
+  }
+  return std::abs(twice) / 2 / 10000;
+}
+
+struct AreaCase {
+  int32_t scale;
+  const char* nomen;
+  double planeRelTol;  // the 40 strips against the whole converted outline
+};
+
+const AreaCase kAreas[] = {
+    {1000000, "N-37", 5e-4},         {100000, "N-37-144", 5e-6}, {100000, "N-37-1", 5e-6},
+    {10000, "N-37-144-Б-в-4", 5e-6}, {100000, "O-38-13", 5e-6},
+};
+
+class Areas : public sheettest::WithGeocalc, public ::testing::WithParamInterface<AreaCase> {};
+
+TEST_P(Areas, EllipsoidAgainstGeographicLibAndPlaneAgainstProj) {
+  const AreaCase& c = GetParam();
+  ASSERT_EQ(parse(c.scale, c.nomen), 1);
+  const double s = topo::CornerB[0], n = topo::CornerB[1], w = topo::CornerL[0],
+               e = topo::CornerL[3];
+  std::string plane, sphere;
+  topo::TrapAreas(plane, sphere, s, n, w, e);
+  EXPECT_NEAR(areaIn(sphere, kSphereHead), geodesicArea(s, n, w, e), 0.1);
+  const double meridian = topo::VL0 * 180 / kPi;
+  const double planeHa = areaIn(plane, kPlaneHead);
+  // The strips on PROJ's points agree to the text's last digit; the strips themselves
+  // miss the curved images of the parallels by a small fraction of the sheet.
+  EXPECT_NEAR(planeHa, stripArea(s, n, w, e, meridian), 0.06);
+  const double outline = planeArea(s, n, w, e, meridian);
+  EXPECT_NEAR(planeHa, outline, outline * c.planeRelTol + 0.05);
+  // The last strip passed through VDenom: a fortieth of the sheet, roughly.
+  EXPECT_NEAR(topo::VDenom * 40, areaIn(plane, kPlaneHead), areaIn(plane, kPlaneHead) * 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, Areas, ::testing::ValuesIn(kAreas));
+
+// --- The ".ort" file ---
+
+class OrtFile : public sheettest::WithGeocalc {
+ protected:
+  void SetUp() override {
+    WithGeocalc::SetUp();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("topo_ort_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(OrtFile, CountFourThenTheCornersNorthWestFirst) {
+  ASSERT_EQ(parse(100000, "N-37-144"), 1);
+  const std::string map = (dir_ / "sheet.map").string();
+  topo::saveTrapeziumOrt(map);
+  const auto bytes = topo::readFileBytes((dir_ / "sheet.ort").string());
+  ASSERT_EQ(bytes.size(), 68u);
+  topo::ByteReader r(bytes);
+  EXPECT_EQ(r.i32(), 4);
+  for (int k : {1, 2, 3, 0}) {
+    EXPECT_EQ(r.f64(), topo::CornerB[k]);
+    EXPECT_EQ(r.f64(), topo::CornerL[k]);
+  }
+  EXPECT_NEAR(topo::CornerB[1], rad(52, 20), 1e-12);  // north-west is corner 2
+  EXPECT_NEAR(topo::CornerL[1], rad(41, 30), 1e-12);
+}
+
+TEST_F(OrtFile, AFailedSaveLeavesThePreviousFileAsItWas) {
+  ASSERT_EQ(parse(100000, "N-37-144"), 1);
+  const std::string map = (dir_ / "sheet.map").string();
+  topo::saveTrapeziumOrt(map);
+  const auto before = topo::readFileBytes((dir_ / "sheet.ort").string());
+  ASSERT_EQ(parse(100000, "N-37-1"), 1);
+  // A file size limit below the record makes the write fail, even for root.
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 10;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  bool failed = false;
+  try {
+    topo::saveTrapeziumOrt(map);
+  } catch (const topo::InOutError&) {
+    failed = true;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(topo::readFileBytes((dir_ / "sheet.ort").string()), before);
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) files += entry.exists();
+  EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+}
+
+}  // namespace
