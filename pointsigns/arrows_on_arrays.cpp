@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "dmatemat.h"
 #include "numbers/numbers.h"
 
 using topo::Canvas;
@@ -14,24 +15,14 @@ using topo::wrapAdd;
 
 namespace {
 
-constexpr double kNoDirection = 9999.0;
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
-// The direction of p -> q on the canvas, from +x towards +y, in [0, 2 pi); kNoDirection
-// when the points coincide. Segments within 0.05 arc-second of the x axis snap onto it,
-// as the shared direction routine does.
+// The direction of p -> q on the canvas, from +x towards +y; NoDirection when the
+// points coincide.
 double direction(RNn p, RNn q) {
-  if (p == q) return kNoDirection;
-  const double dx = static_cast<double>(static_cast<long double>(q.X) - p.X);
-  const double dy = static_cast<double>(static_cast<long double>(q.Y) - p.Y);
-  const long double len =
-      std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy);
-  const long double sx = dx >= 0 ? 1.0L : -1.0L;
-  const long double sy = dy >= 0 ? 1.0L : -1.0L;
-  if (0.05L * len / 206264.806247L > std::fabs(static_cast<long double>(dy)))
-    return static_cast<double>((1.0L - sx) * kPi / 2.0L);
-  return static_cast<double>((2.0L - sy) * kPi / 2.0L -
-                             std::atan(static_cast<long double>(dx) / dy));
+  double len = 0.0, angle = 0.0;
+  topo::Dirug(p.X, q.X, p.Y, q.Y, len, angle);
+  return angle;
 }
 
 constexpr int32_t wrapSub(int32_t a, int32_t b) {
@@ -76,7 +67,7 @@ Point shaft(Canvas& cv, std::span<RNn> pts, long double lead, double len, double
 TOPO_EXPORT void PrnStrelka1(Canvas& Canvas, std::span<RNn> Pts, int32_t Head, double Len) {
   if (Pts.size() < 2) return;
   const double a = direction(Pts[0], Pts[1]);
-  if (a == kNoDirection) return;
+  if (a == topo::NoDirection) return;
   const Point t = shaft(Canvas, Pts, 0.5L * Head, Len, a);
   barbs(Canvas, t, Head, a);
 }
@@ -84,7 +75,7 @@ TOPO_EXPORT void PrnStrelka1(Canvas& Canvas, std::span<RNn> Pts, int32_t Head, d
 TOPO_EXPORT void Strelka2(Canvas& Canvas, std::span<RNn> Pts, double Head, double Len) {
   if (Pts.size() < 2) return;
   const double a = direction(Pts[0], Pts[1]);
-  if (a == kNoDirection) return;
+  if (a == topo::NoDirection) return;
   const long double head = Head;
   const Point t = shaft(Canvas, Pts, 0.5L * head, Len, a);
   barbs(Canvas, t, head, a);
@@ -96,7 +87,7 @@ TOPO_EXPORT void Strelka2(Canvas& Canvas, std::span<RNn> Pts, double Head, doubl
 TOPO_EXPORT void StrelkaSvjazi(Canvas& Canvas, std::span<RNn> Pts, int32_t R, double Len) {
   if (Pts.size() < 2) return;
   const double a = direction(Pts[0], Pts[1]);
-  if (a == kNoDirection) return;
+  if (a == topo::NoDirection) return;
   const Point t = shaft(Canvas, Pts, 1.67L * R, Len, a);
   Canvas.ellipse(wrapSub(t.x, R), wrapSub(t.y, R), wrapAdd(t.x, R), wrapAdd(t.y, R));
 }
@@ -104,7 +95,7 @@ TOPO_EXPORT void StrelkaSvjazi(Canvas& Canvas, std::span<RNn> Pts, int32_t R, do
 TOPO_EXPORT void NaprTechenPrn(Canvas& Canvas, std::span<RNn> Pts, int32_t Head, double Len) {
   if (Pts.size() < 2) return;
   const double a = direction(Pts[0], Pts[1]);
-  if (a == kNoDirection) return;
+  if (a == topo::NoDirection) return;
   const Point p0 = pointOf(Pts[0]);
   Point t = pointOf(Pts[1]);
   if (Len > 0) {
@@ -127,14 +118,14 @@ TOPO_EXPORT void PrnVynoska(Canvas& Canvas, std::span<RNn> Pts, int32_t Head) {
   Canvas.moveTo(Pts[0].X, Pts[0].Y);
   for (size_t i = 1; i < n; ++i) Canvas.lineTo(Pts[i].X, Pts[i].Y);
   const double a = direction(Pts[n - 2], Pts[n - 1]);
-  if (a == kNoDirection) return;
+  if (a == topo::NoDirection) return;
   barbs(Canvas, pointOf(Pts[n - 1]), Head, a);
 }
 
 TOPO_EXPORT void PrnDrenaj(Canvas& Canvas, std::span<RNn> Pts, int32_t Head) {
   if (Pts.size() < 2) return;
   const double a = direction(Pts[0], Pts[1]);
-  if (a == kNoDirection) return;
+  if (a == topo::NoDirection) return;
   const Point p1 = pointOf(Pts[1]);
   stroke(Canvas, pointOf(Pts[0]), p1);
   barbs(Canvas, p1, Head, a);
