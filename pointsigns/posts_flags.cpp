@@ -180,7 +180,7 @@ void ZnTriangleMastArrows(Canvas& Canvas, int32_t X, int32_t Y, int32_t S, doubl
   f.polygon({f.R(S, 0), f.R(-S, 0), f.R(0, -S)});
   f.stroke({f.R(0, -S), f.R(0, -2 * S)});
   f.stroke({f.R(-S, -2 * S), f.R(S, -2 * S)});
-  // Both heads open towards +u: the left one points back into the bar.
+  // Both heads open towards +u, so the right one points back along the bar.
   f.stroke({f.R(S + c, -2 * S - c), f.R(S, -2 * S), f.R(S + c, -2 * S + c)});
   f.stroke({f.R(-S + c, -2 * S - c), f.R(-S, -2 * S), f.R(-S + c, -2 * S + c)});
 }
