@@ -1,0 +1,214 @@
+// The trapezium dialog on its real widgets, through the built plug-in as the editor
+// loads it; message boxes of the plug-in are read and closed by the driver.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QWidget>
+#include <filesystem>
+
+#include "dialog_driver.h"
+#include "files/files.h"
+#include "plugins.h"
+#include "sheet_support.h"
+#include "sheetdialogs.h"
+#include "text/text.h"
+#include "trapezium.h"
+
+namespace {
+
+using topotest::DialogDriver;
+using ShowTrapFrmFn = void(topo::WindowHandle, char, int32_t, const std::string&,
+                           const std::string&);
+
+class TrapDialog : public sheettest::WithGeocalc {
+ protected:
+  void SetUp() override {
+    WithGeocalc::SetUp();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("topo_trap_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  void show(char mode, int32_t scale, const std::string& nomen, const std::string& path,
+            const DialogDriver::Script& script) {
+    auto* f = plugin_.fn<ShowTrapFrmFn>("ShowTrapFrm");
+    ASSERT_NE(f, nullptr);
+    driver_.run([&] { f(0, mode, scale, nomen, path); }, script);
+  }
+
+  DialogDriver driver_;
+  topotest::Loaded plugin_{"Sheetdialogs.so"};
+  std::filesystem::path dir_;
+};
+
+TEST_F(TrapDialog, ShowsTheCaptionsTheCornerTableAndTheAreas) {
+  std::map<std::string, std::string> seen;
+  const char* const names[] = {"StaticText1", "StaticText6", "Label1",     "Label4",
+                               "StaticText2", "StaticText5", "Edit1",      "Edit6",
+                               "Edit12",      "Edit16",      "Label9",     "Label14",
+                               "StaticText7", "StaticText8", "SaveButton", "BitBtn1"};
+  std::string title, hint18, hint1, hint2;
+  bool imageDrawn = false;
+  show('N', 100000, "N-37-144", "", [&](QDialog& d) {
+    title = d.windowTitle().toStdString();
+    for (const char* n : names) seen[n] = DialogDriver::text(d, n);
+    hint18 = DialogDriver::hint(d, "Edit18");
+    hint1 = DialogDriver::hint(d, "SpeedButton1");
+    hint2 = DialogDriver::hint(d, "SpeedButton2");
+    auto& image = static_cast<QLabel&>(DialogDriver::widget(d, "Image1"));
+    const QImage img = image.pixmap().toImage();
+    // The north side of the scheme is a black line from (40, 20) to (200, 20).
+    imageDrawn = img.size() == QSize(246, 231) && img.pixelColor(150, 20) == Qt::black &&
+                 img.pixelColor(150, 120) != Qt::black;
+  });
+  EXPECT_TRUE(driver_.messages().empty());
+  EXPECT_EQ(title, "Трапеция");
+  EXPECT_EQ(seen["StaticText1"], "Номенклатура  N-37-144  ");
+  EXPECT_EQ(seen["StaticText6"], "Масштаб 1:100000");
+  EXPECT_EQ(seen["Label1"], "1");
+  EXPECT_EQ(seen["Label4"], "4");
+  EXPECT_EQ(seen["StaticText2"], "B");
+  EXPECT_EQ(seen["StaticText5"], "Y");
+  EXPECT_EQ(seen["Edit1"], "52   0  0.0");  // latitude of corner 1
+  EXPECT_EQ(seen["Edit6"], "41  30  0.0");  // longitude of corner 2
+  EXPECT_EQ(seen["StaticText7"], "XY -----> BL");
+  EXPECT_EQ(seen["StaticText8"], "BL ---- > XY");
+  EXPECT_EQ(seen["SaveButton"], "Сохранить");
+  EXPECT_EQ(seen["BitBtn1"], "Close");
+  EXPECT_EQ(hint18, "Вводить с номером зоны");
+  EXPECT_EQ(hint1, "Вычислить");
+  EXPECT_EQ(hint2, "Вычислить");
+  EXPECT_TRUE(imageDrawn);
+  // The same computations in-process give the same texts.
+  sheettest::MessageLog quiet;
+  uint8_t ok = 0;
+  topo::ParseNomen(100000, "N-37-144", ok);
+  const topo::CornerTable t = topo::FillCornerTable(100000);
+  std::string plane, sphere;
+  topo::TrapAreas(plane, sphere, topo::CornerB[0], topo::CornerB[1], topo::CornerL[0],
+                  topo::CornerL[3]);
+  EXPECT_EQ(seen["Edit12"], t.rows[3].X);
+  EXPECT_EQ(seen["Edit16"], t.rows[3].Y);
+  EXPECT_EQ(seen["Label9"], sphere);
+  EXPECT_EQ(seen["Label14"], plane);
+}
+
+TEST_F(TrapDialog, TheLocalGridCaption) {
+  std::string head;
+  show('?', 100000, "19-38", "", [&](QDialog& d) { head = DialogDriver::text(d, "StaticText1"); });
+  EXPECT_EQ(head, "Номенклатура U-19-38  ");
+}
+
+TEST_F(TrapDialog, ConvertersOnKnownPoints) {
+  std::string b, l, bEmptyX, lEmptyX, x, y;
+  show('N', 100000, "N-37-144", "", [&](QDialog& d) {
+    // Y = 7 512 345 is zone 7, 12 345 m east of the axial meridian 39°.
+    DialogDriver::type(d, "Edit17", "5800000");
+    DialogDriver::type(d, "Edit18", "7512345");
+    DialogDriver::click(d, "SpeedButton1");
+    b = DialogDriver::text(d, "Edit19");
+    l = DialogDriver::text(d, "Edit20");
+    // An empty X reads as 0: the equator.
+    DialogDriver::type(d, "Edit17", "");
+    DialogDriver::type(d, "Edit18", "7500000");
+    DialogDriver::click(d, "SpeedButton1");
+    bEmptyX = DialogDriver::text(d, "Edit19");
+    lEmptyX = DialogDriver::text(d, "Edit20");
+    DialogDriver::type(d, "Edit24", "52");
+    DialogDriver::type(d, "Edit26", "30");
+    DialogDriver::type(d, "Edit25", "39");
+    DialogDriver::click(d, "SpeedButton2");
+    x = DialogDriver::text(d, "Edit22");
+    y = DialogDriver::text(d, "Edit23");
+  });
+  EXPECT_TRUE(driver_.messages().empty());
+  // The expected values through the same Geocalc, in-process.
+  double B = 0, dl = 0;
+  topo::CallMxybl(B, dl, 5800000, 12345);
+  EXPECT_EQ(b, topo::dmsText(B, 2, 2));
+  EXPECT_EQ(l, topo::dmsText(dl + sheettest::rad(39), 2, 2));
+  EXPECT_EQ(l.substr(0, 3), "39 ");
+  EXPECT_EQ(bEmptyX, " 0  0 0.0");
+  EXPECT_EQ(lEmptyX, "39  0 0.0");
+  double X = 0, Y = 0;
+  topo::CallMblxy(X, Y, sheettest::rad(52, 30), sheettest::rad(39), sheettest::rad(39));
+  EXPECT_EQ(x, topo::formatFixed(X, 7, 1));
+  EXPECT_EQ(y, " 7 500000.0");
+}
+
+TEST_F(TrapDialog, SavesTheCornersBesideThePathByteForByte) {
+  const std::string map = (dir_ / "sheet.map").string();
+  const std::string ort = (dir_ / "sheet.ort").string();
+  topo::replaceFile(ort, std::string("an older and longer file that the save replaces whole"));
+  bool stillOpen = false;
+  show('N', 10000, "N-37-144-Б-в-4", map, [&](QDialog& d) {
+    DialogDriver::click(d, "SaveButton");
+    DialogDriver::click(d, "SaveButton");  // saving twice overwrites
+    stillOpen = d.isVisible();
+  });
+  EXPECT_TRUE(stillOpen);
+  EXPECT_TRUE(driver_.messages().empty());
+  sheettest::MessageLog quiet;
+  uint8_t ok = 0;
+  topo::ParseNomen(10000, "N-37-144-Б-в-4", ok);
+  EXPECT_EQ(topo::readFileBytes(ort), topo::trapeziumOrt());
+  EXPECT_EQ(topo::readFileBytes(ort).size(), 68u);
+}
+
+TEST_F(TrapDialog, AnEmptyPathSavesNothingAndAFailedSaveIsReportedWithTheDialogOpen) {
+  show('N', 100000, "N-37-144", "", [&](QDialog& d) { DialogDriver::click(d, "SaveButton"); });
+  EXPECT_TRUE(driver_.messages().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
+  // The ".ort" name is taken by a folder: the save fails inside the handler.
+  std::filesystem::create_directories(dir_ / "taken.ort" / "inside");
+  bool stillOpen = false;
+  show('N', 100000, "N-37-144", (dir_ / "taken.map").string(), [&](QDialog& d) {
+    DialogDriver::click(d, "SaveButton");
+    stillOpen = d.isVisible();
+  });
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(driver_.messages().size(), 1u);
+  EXPECT_NE(driver_.messages()[0].find("taken.ort"), std::string::npos) << driver_.messages()[0];
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "taken.ort" / "inside"));
+}
+
+TEST_F(TrapDialog, ARefusedNomenclatureShowsItsMessageAndNoDialog) {
+  show('N', 100000, "N-37-145", "", nullptr);
+  EXPECT_FALSE(driver_.sawDialog());
+  EXPECT_EQ(driver_.messages(),
+            std::vector<std::string>{"Номер листа должен быть в пределах 1..144."});
+  show('?', 100000, "19-80", "", nullptr);
+  EXPECT_FALSE(driver_.sawDialog());
+}
+
+// In-process, with the binding's module freed: every conversion says so, the dialog
+// still opens, and its corners read 0.
+TEST_F(TrapDialog, WithoutGeocalcTheConversionsSaySoAndTheCornersAreZero) {
+  topo::freeGeocalc();
+  sheettest::MessageLog log;
+  DialogDriver driver;
+  std::string corner, x, converted;
+  driver.run([] { ShowTrapFrm(0, 'N', 100000, "N-37-144", ""); },
+             [&](QDialog& d) {
+               corner = DialogDriver::text(d, "Edit1");
+               x = DialogDriver::text(d, "Edit9");
+               DialogDriver::type(d, "Edit18", "7512345");
+               DialogDriver::click(d, "SpeedButton1");
+               converted = DialogDriver::text(d, "Edit20");
+             });
+  EXPECT_TRUE(driver.sawDialog());
+  EXPECT_EQ(corner, " 0   0  0.0");
+  EXPECT_EQ(x, "    0.0");
+  EXPECT_EQ(converted, " 0  0 0.0");
+  for (const char* m :
+       {"Нет Function Rad2", "Нет Procedure Gra2", "Нет Procedure Mblxy", "Нет Procedure Mxybl"})
+    EXPECT_NE(std::find(log.texts.begin(), log.texts.end(), m), log.texts.end()) << m;
+}
+
+}  // namespace
