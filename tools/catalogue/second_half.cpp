@@ -99,7 +99,8 @@ const Entry kEntries[] = {
     RAD(ZnRingDiscStemCross, (2 * z) / 5, z / 5),
     RAD(ZnRingDiscStemStar, (2 * z) / 5, z / 5),
     RAD(ZnRingWedgeBase, 2 * z, z / 2),
-    RAD(ZnBigRingPole, z / 12),
+    // The pole is 35 S tall: S = z / 12 would vanish at the sheet's small size.
+    RAD(ZnBigRingPole, (z + 4) / 12),
     RAD(ZnDiscLightning, (3 * z) / 5),
     RAD(ZnMillOutline, 0.5 * z),
     RAD(ZnMillFilled, 0.5 * z),
@@ -126,7 +127,7 @@ const Entry kEntries[] = {
     ENTRY("ZnRingLongRays 2262", false, ZnRingLongRays(cv, X, Y, 2262, z)),
     FLAT(ZnRingInRays8Dot, (5 * z) / 4),
     FLAT(ZnThreeDiscs, z / 2, 2 * z),
-    FLAT(ZnDotFountain, 0.6 * z),
+    FLAT(ZnDotFountain, 1.0 * z),
     FLAT(ZnStarStrokes, 2 * z),
     FLAT(ZnStarFilled, 11, 2 * z),
     FLAT(ZnTwoPeaks, (5 * z) / 4),
