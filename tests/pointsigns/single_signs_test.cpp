@@ -110,6 +110,13 @@ TEST(SingleSigns, ANonFiniteWidthOrAngleRaisesMathError) {
   EXPECT_TRUE(rc.calls().empty());
 }
 
+TEST(SingleSigns, ExtremeSizesWrapIn32BitsInsteadOfMisbehaving) {
+  // 3 * 2^30 does not fit: the figure wraps, as the device sums of the symbols do.
+  topo::RecordingCanvas rc;
+  PrnZaboloch(rc, 0, 0, 1 << 30);
+  EXPECT_EQ(rc.script()[3], "lineTo -1073741824 0");
+}
+
 TEST(SingleSigns, ThePlugInExportsTheNineByName) {
   topotest::Loaded ps("Pointsigns.so");
   for (const char* name : {"PrnMSquare", "OporaMetall", "PrnMost", "PrnMost3", "PrnLuk", "PrnPesok",
