@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../common/dvarglob.h"  // the point type of the arrays, header only
@@ -112,42 +114,25 @@ int runArrows(const std::vector<std::string>& args) {
   const auto vynoska = ps.fn<Plain>("PrnVynoska");
   const auto drenaj = ps.fn<Plain>("PrnDrenaj");
 
-  // The host's array of two (or three) points about the cell centre, slanting up to the
-  // right; the exports may write the tip into element 1.
-  const auto pts = [](int32_t x, int32_t y) {
-    return std::vector<RNn>{{x - 70, y + 40}, {x + 20, y - 12}, {x + 70, y - 12}};
+  // Each export gets the host's array of points about the cell centre, slanting up to
+  // the right: the first two, or all three for the leader line. The exports may write
+  // the tip into element 1.
+  using OnArray = std::function<void(Canvas&, std::span<RNn>)>;
+  const auto cell = [](std::string label, size_t count, OnArray draw) {
+    return Cell{std::move(label), [=](Canvas& c, int32_t x, int32_t y) {
+                  std::vector<RNn> p{{x - 70, y + 40}, {x + 20, y - 12}, {x + 70, y - 12}};
+                  draw(c, std::span(p).first(count));
+                }};
   };
   const std::vector<Cell> cells = {
-      {"Strelka2 head 16, len 120",
-       [=](Canvas& c, int32_t x, int32_t y) {
-         auto p = pts(x, y);
-         strelka2(c, std::span(p).first(2), 16.0, 120.0);
-       }},
-      {"PrnStrelka1 head 16, len 120",
-       [=](Canvas& c, int32_t x, int32_t y) {
-         auto p = pts(x, y);
-         strelka1(c, std::span(p).first(2), 16, 120.0);
-       }},
-      {"StrelkaSvjazi R 8, len 110",
-       [=](Canvas& c, int32_t x, int32_t y) {
-         auto p = pts(x, y);
-         svjazi(c, std::span(p).first(2), 8, 110.0);
-       }},
-      {"NaprTechenPrn head 20, len 140",
-       [=](Canvas& c, int32_t x, int32_t y) {
-         auto p = pts(x, y);
-         techen(c, std::span(p).first(2), 20, 140.0);
-       }},
-      {"PrnVynoska head 16, 3 points",
-       [=](Canvas& c, int32_t x, int32_t y) {
-         auto p = pts(x, y);
-         vynoska(c, p, 16);
-       }},
-      {"PrnDrenaj head 16",
-       [=](Canvas& c, int32_t x, int32_t y) {
-         auto p = pts(x, y);
-         drenaj(c, std::span(p).first(2), 16);
-       }},
+      cell("Strelka2 head 16, len 120", 2, [=](Canvas& c, auto p) { strelka2(c, p, 16.0, 120.0); }),
+      cell("PrnStrelka1 head 16, len 120", 2,
+           [=](Canvas& c, auto p) { strelka1(c, p, 16, 120.0); }),
+      cell("StrelkaSvjazi R 8, len 110", 2, [=](Canvas& c, auto p) { svjazi(c, p, 8, 110.0); }),
+      cell("NaprTechenPrn head 20, len 140", 2,
+           [=](Canvas& c, auto p) { techen(c, p, 20, 140.0); }),
+      cell("PrnVynoska head 16, 3 points", 3, [=](Canvas& c, auto p) { vynoska(c, p, 16); }),
+      cell("PrnDrenaj head 16", 2, [=](Canvas& c, auto p) { drenaj(c, p, 16); }),
   };
   SheetLayout layout;
   layout.title = "Pointsigns: symbols on point arrays";
