@@ -50,10 +50,11 @@ QLabel* caption(QWidget* parent, const char* text) {
   return l;
 }
 
-// Room for Chars characters of the edit's font and its frame.
+// Room for Chars digits of the edit's font and its frame, no more: the dialog keeps
+// the compact size of the original form.
 void fitChars(QLineEdit* e, int chars) {
   const QFontMetrics fm(e->font());
-  e->setMinimumWidth(fm.horizontalAdvance(QLatin1Char('0')) * chars + 14);
+  e->setFixedWidth(fm.horizontalAdvance(QLatin1Char('0')) * chars + 16);
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ TTrapForm::TTrapForm(WindowHandle owner)
       const std::string editName = "Edit" + std::to_string(c * 4 + k + 1);
       auto* e = make<QLineEdit>(editName.c_str());
       e->setAlignment(Qt::AlignRight);
-      fitChars(e, c < 2 ? 11 : (c == 2 ? 10 : 12));
+      fitChars(e, c == 2 ? 10 : 12);
       table->addWidget(e, k + 1, c + 1);
     }
   }
@@ -118,9 +119,10 @@ TTrapForm::TTrapForm(WindowHandle owner)
   Panel1->setFrameShadow(QFrame::Raised);
   auto* conv = new QGridLayout(Panel1);
   conv->setHorizontalSpacing(4);
+  // Chars 0: the edit fills the columns it spans.
   const auto field = [&](const char* name, int chars) {
     auto* e = make<QLineEdit>(name, Panel1);
-    fitChars(e, chars);
+    if (chars > 0) fitChars(e, chars);
     return e;
   };
   const auto button = [&](const char* name) {
@@ -133,21 +135,21 @@ TTrapForm::TTrapForm(WindowHandle owner)
   QLabel* StaticText7 = make<QLabel>("StaticText7", Panel1);
   StaticText7->setText(QStringLiteral("XY -----> BL"));
   QToolButton* SpeedButton1 = button("SpeedButton1");
-  QLineEdit* Edit18 = field("Edit18", 10);
+  QLineEdit* Edit18 = field("Edit18", 0);
   Edit18->setToolTip(QString::fromUtf8("Вводить с номером зоны"));
   int col = 0;
   conv->addWidget(StaticText7, 0, col++);
   conv->addWidget(caption(Panel1, "X"), 0, col++);
-  conv->addWidget(field("Edit17", 10), 0, col++, 1, 3);
+  conv->addWidget(field("Edit17", 0), 0, col++, 1, 3);
   col += 2;
   conv->addWidget(caption(Panel1, "Y"), 0, col++);
   conv->addWidget(Edit18, 0, col++, 1, 3);
   col += 2;
   conv->addWidget(SpeedButton1, 0, col++);
   conv->addWidget(caption(Panel1, "B"), 0, col++);
-  conv->addWidget(field("Edit19", 10), 0, col++);
+  conv->addWidget(field("Edit19", 11), 0, col++);
   conv->addWidget(caption(Panel1, "L"), 0, col++);
-  conv->addWidget(field("Edit20", 10), 0, col++);
+  conv->addWidget(field("Edit20", 11), 0, col++);
 
   QLabel* StaticText8 = make<QLabel>("StaticText8", Panel1);
   StaticText8->setText(QStringLiteral("BL ---- > XY"));
@@ -155,14 +157,14 @@ TTrapForm::TTrapForm(WindowHandle owner)
   col = 0;
   conv->addWidget(StaticText8, 1, col++);
   conv->addWidget(caption(Panel1, "B"), 1, col++);
-  for (const char* name : {"Edit24", "Edit26", "Edit27"}) conv->addWidget(field(name, 3), 1, col++);
+  for (const char* name : {"Edit24", "Edit26", "Edit27"}) conv->addWidget(field(name, 4), 1, col++);
   conv->addWidget(caption(Panel1, "L"), 1, col++);
-  for (const char* name : {"Edit25", "Edit28", "Edit29"}) conv->addWidget(field(name, 3), 1, col++);
+  for (const char* name : {"Edit25", "Edit28", "Edit29"}) conv->addWidget(field(name, 4), 1, col++);
   conv->addWidget(SpeedButton2, 1, col++);
   conv->addWidget(caption(Panel1, "X"), 1, col++);
-  conv->addWidget(field("Edit22", 10), 1, col++);
+  conv->addWidget(field("Edit22", 11), 1, col++);
   conv->addWidget(caption(Panel1, "Y"), 1, col++);
-  conv->addWidget(field("Edit23", 12), 1, col++);
+  conv->addWidget(field("Edit23", 11), 1, col++);
 
   auto* SaveButton = make<QPushButton>("SaveButton");
   SaveButton->setText(QString::fromUtf8("Сохранить"));
@@ -181,6 +183,7 @@ TTrapForm::TTrapForm(WindowHandle owner)
   all->addLayout(buttons);
   all->setSizeConstraint(QLayout::SetFixedSize);
 
+  edit(17)->setFocus();
   onShow([this] { FormShow(); });
   onClick(SpeedButton1, this, &TTrapForm::SpeedButton1Click);
   onClick(SpeedButton2, this, &TTrapForm::SpeedButton2Click);

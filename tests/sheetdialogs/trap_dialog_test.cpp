@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QWidget>
+#include <cstdio>
 #include <filesystem>
 
 #include "dialog_driver.h"
@@ -209,6 +210,37 @@ TEST_F(TrapDialog, WithoutGeocalcTheConversionsSaySoAndTheCornersAreZero) {
   for (const char* m :
        {"Нет Function Rad2", "Нет Procedure Gra2", "Нет Procedure Mblxy", "Нет Procedure Mxybl"})
     EXPECT_NE(std::find(log.texts.begin(), log.texts.end(), m), log.texts.end()) << m;
+}
+
+}  // namespace
+
+namespace {
+
+// The plug-in and topohost alone in a folder, without Geocalc.so: loading the plug-in
+// reports both failures, and the dialog still opens (offscreen, shot to a PNG).
+TEST(TrapDialogAlone, WithoutGeocalcBesideItTheLoadSaysSoAndTheDialogStillOpens) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("topo_alone_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const char* f : {"topohost", "Sheetdialogs.so"})
+    fs::copy_file(topotest::binDir() + f, dir / f);
+  const std::string cmd = "cd '" + dir.string() + "' && ./topohost trap --shot shot.png N-37-144 " +
+                          "100000 2>/dev/null";
+  std::string out;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    EXPECT_EQ(::pclose(p), 0) << out;
+  }
+  const std::string loadFailure =
+      "message: Library Geocalc.so fail\nmessage: Не загружена Geocalc.so\n";
+  EXPECT_EQ(out.substr(0, loadFailure.size()), loadFailure) << out;
+  EXPECT_NE(out.find("message: Нет Function Rad2\n"), std::string::npos);
+  EXPECT_NE(out.find("wrote shot.png\n"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir / "shot.png"));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+// topohost trap: the sheet trapezium dialog, opened through the plug-in as the editor
+// opens it, or shot to a PNG offscreen; topohost trap-text: the same sheet's corners,
+// side lengths and areas as text, from the dialog library's computations without the
+// dialog.
+#include <QApplication>
+#include <QBuffer>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "canvas/qt_canvas.h"
+#include "files/files.h"
+#include "helpmat.h"
+#include "host.h"
+#include "text/text.h"
+#include "trapezium.h"
+#include "ui/application.h"
+#include "ui/form.h"
+
+namespace topohost {
+
+namespace {
+
+struct TrapArgs {
+  char mode = 'N';
+  std::string nomen, path, shot;
+  int32_t scale = 0;
+};
+
+TrapArgs parseArgs(const std::string& cmd, const std::vector<std::string>& args, bool dialog) {
+  TrapArgs a;
+  std::vector<std::string> plain;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& s = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (s == "--local") {
+      a.mode = '?';
+    } else if (dialog && s == "--shot" && hasValue) {
+      a.shot = args[++i];
+    } else if (dialog && s == "--path" && hasValue) {
+      a.path = args[++i];
+    } else if (s.size() > 1 && s[0] == '-' && s[1] == '-') {
+      throw Failure(cmd + ": unknown or incomplete option " + s);
+    } else {
+      plain.push_back(s);
+    }
+  }
+  if (plain.size() != 2) throw Failure(cmd + ": give a nomenclature and a scale denominator");
+  a.nomen = plain[0];
+  try {
+    a.scale = topo::strToInt(plain[1]);
+  } catch (const std::exception&) {
+    throw Failure(cmd + ": the scale \"" + plain[1] + "\" is not a whole number");
+  }
+  if (a.scale <= 0) throw Failure(cmd + ": the scale denominator must be positive");
+  return a;
+}
+
+// Offscreen nothing may wait for a click: every message box is printed and closed, and
+// the first dialog is shot to the PNG and closed.
+void watchOffscreen(const std::string& shot, bool& shotTaken) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [shot, &shotTaken] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        std::printf("message: %s\n", box->text().toStdString().c_str());
+        box->done(QMessageBox::Ok);
+      } else if (auto* d = qobject_cast<QDialog*>(w)) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        d->grab().save(&buffer, "PNG");
+        topo::replaceFile(shot, std::string(png.constData(), static_cast<size_t>(png.size())));
+        shotTaken = true;
+        std::printf("wrote %s\n", shot.c_str());
+        d->reject();
+      }
+    }
+  });
+  timer->start(2);
+}
+
+int runTrap(const std::vector<std::string>& args) {
+  const TrapArgs a = parseArgs("trap", args, true);
+  if (!a.shot.empty()) {
+    if (topo::pageFormatOf(a.shot) != topo::PageFormat::Png)
+      throw Failure("trap: the screenshot is written as PNG; name a .png file");
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  topo::ensureApplication();
+  bool shotTaken = false;
+  if (!a.shot.empty()) watchOffscreen(a.shot, shotTaken);
+  // The editor's main window, the owner of the plug-in's dialogs.
+  QWidget main;
+  main.setWindowTitle(QStringLiteral("topohost"));
+  main.resize(320, 200);
+  topo::WindowHandle owner = 0;
+  if (a.shot.empty()) {
+    main.show();
+    owner = static_cast<topo::WindowHandle>(main.winId());
+  }
+  const Plugin dialogs("Sheetdialogs.so");
+  using ShowTrapFrmFn =
+      void(topo::WindowHandle, char, int32_t, const std::string&, const std::string&);
+  dialogs.fn<ShowTrapFrmFn>("ShowTrapFrm")(owner, a.mode, a.scale, a.nomen, a.path);
+  if (!a.shot.empty() && !shotTaken) {
+    std::fprintf(stderr, "topohost: trap: no dialog was shown\n");
+    return 1;
+  }
+  return 0;
+}
+
+int runTrapText(const std::vector<std::string>& args) {
+  const TrapArgs a = parseArgs("trap-text", args, false);
+  topo::loadGeocalc();
+  struct Unbind {
+    ~Unbind() { topo::freeGeocalc(); }
+  } unbind;
+  uint8_t ok = 0;
+  if (a.mode == '?')
+    topo::ParseNomenLocal(a.scale, a.nomen, ok);
+  else
+    topo::ParseNomen(a.scale, a.nomen, ok);
+  if (ok == 0) return 1;  // the parser has said why
+  const topo::CornerTable t = topo::FillCornerTable(a.scale);
+  std::string plane, sphere;
+  topo::TrapAreas(plane, sphere, topo::CornerB[0], topo::CornerB[1], topo::CornerL[0],
+                  topo::CornerL[3]);
+  std::printf("%s%s 1:%d, zone %s\n", a.mode == '?' ? "U-" : "", a.nomen.c_str(), a.scale,
+              topo::formatFixed(topo::SheetZone, 0, 0).c_str());
+  const char* const corner[4] = {"1 south-west", "2 north-west", "3 north-east", "4 south-east"};
+  std::printf("%-13s %-12s %-12s %-10s %s\n", "corner", "B", "L", "X", "Y");
+  for (int k = 0; k < 4; ++k)
+    std::printf("%-13s %-12s %-12s %-10s %s\n", corner[k], t.rows[k].B.c_str(), t.rows[k].L.c_str(),
+                t.rows[k].X.c_str(), t.rows[k].Y.c_str());
+  std::printf("printed sides, cm: north %s, south %s, west %s, diagonal 2-4 %s\n", t.north.c_str(),
+              t.south.c_str(), t.west.c_str(), t.diagonal.c_str());
+  std::printf("%s\n%s\n", sphere.c_str(), plane.c_str());
+  return 0;
+}
+
+const bool registeredTrap = registerCommand(
+    {"trap",
+     "trap [--local] [--path FILE] [--shot OUT.png] NOMEN SCALE: the sheet trapezium "
+     "dialog (offscreen with --shot)",
+     runTrap});
+const bool registeredText = registerCommand(
+    {"trap-text", "trap-text [--local] NOMEN SCALE: the sheet's corners, sides and areas as text",
+     runTrapText});
+
+}  // namespace
+
+}  // namespace topohost
