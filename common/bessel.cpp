@@ -15,13 +15,15 @@ using namespace krasovsky;
 namespace {
 
 struct Reduced {
-  double s, c;  // sin and cos of the reduced latitude
+  double s, c;  // sin and cos of the reduced latitude u, tan u = (b/a) tan B
+  double cosB;
 };
 
 Reduced reduced(double B) {
-  const double t = kBOverA * std::tan(B);
+  const double sB = std::sin(B), cB = std::cos(B);
+  const double t = kBOverA * sB / cB;
   const double c = 1 / std::sqrt(1 + t * t);
-  return {t * c, c};
+  return {t * c, c, cB};
 }
 
 [[noreturn]] void zeroDivide(const char* what) {
@@ -36,7 +38,10 @@ void Bessel(double B1, double L1, double B2, double L2, double& Az, double& S) {
   if (r1.s == 0) zeroDivide("a first point on the equator");
   const double R = r2.s / r1.s;
   // h = (u2 - u1)/2 and m = (u2 + u1)/2 by their half angles; |2h|, |2m| < pi.
-  const double c2h = r1.c * r2.c + r1.s * r2.s, s2h = r2.s * r1.c - r2.c * r1.s;
+  // sin(u2 - u1) from tan u2 - tan u1 = (b/a) sin(B2 - B1) / (cos B1 cos B2): short lines
+  // keep their relative precision, which the difference of products would lose.
+  const double s2h = kBOverA * std::sin(B2 - B1) / (r1.cosB * r2.cosB) * r1.c * r2.c;
+  const double c2h = r1.c * r2.c + r1.s * r2.s;
   const double c2m = r1.c * r2.c - r1.s * r2.s, s2m = r2.s * r1.c + r2.c * r1.s;
   const double ch = std::sqrt((1 + c2h) / 2), sh = s2h / (2 * ch);
   const double cm = std::sqrt((1 + c2m) / 2), sm = cm > 0 ? s2m / (2 * cm) : 1.0;

@@ -1,0 +1,233 @@
+// The linear solver, the intersections and hit tests, the polygon tests and the sort.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "dmatemat.h"
+#include "numbers/errors.h"
+
+namespace {
+
+using topo::RDn;
+using topo::RNn;
+using topo::TMatrix5;
+using topo::TVector5;
+
+TEST(MGAUSS, SolvesAndRefines) {
+  TMatrix5 A{};
+  A[0] = {2, 1};
+  A[1] = {1, 3};
+  const TVector5 B{3, 5};
+  TVector5 X{9, 9, 7, 7, 7};
+  topo::MGAUSS(2, A, B, X);
+  EXPECT_NEAR(static_cast<double>(X[0]), 0.8, 1e-15);
+  EXPECT_NEAR(static_cast<double>(X[1]), 1.4, 1e-15);
+  EXPECT_EQ(X[2], 7);  // elements above N are not touched
+  EXPECT_EQ(X[4], 7);
+  EXPECT_EQ(A[0][0], 2);  // the arguments are copied, not changed
+  EXPECT_EQ(B[1], 5);
+}
+
+TEST(MGAUSS, FiveUnknownsOfAnIllConditionedSystem) {
+  // A Hilbert matrix: the refining solves bring the residual down.
+  TMatrix5 A{};
+  TVector5 B{}, X{};
+  const long double x[5] = {1, -2, 3, -4, 5};
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j) {
+      A[i][j] = 1.0L / (i + j + 1);
+      B[i] += A[i][j] * x[j];
+    }
+  topo::MGAUSS(5, A, B, X);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(static_cast<double>(X[i]), static_cast<double>(x[i]), 1e-9);
+}
+
+TEST(MGAUSS, AZeroPivotIsADivisionByZero) {
+  TMatrix5 A{};
+  A[0] = {0, 1};
+  A[1] = {1, 0};  // regular, but there is no pivoting
+  TVector5 X{};
+  EXPECT_THROW(topo::MGAUSS(2, A, TVector5{1, 2}, X), topo::MathError);
+  EXPECT_THROW(topo::MGAUSS(6, A, TVector5{1, 2}, X), topo::MathError);
+}
+
+TEST(DoisLine, CrossingSegments) {
+  const struct {
+    double p[8];
+    bool found;
+    double x, y;
+  } cases[] = {
+      {{0, 0, 10, 10, 0, 10, 10, 0}, true, 5, 5},
+      {{0, 0, 10, 10, 0, 10, 4, 6.5}, false, -1, -1},
+      // Axis-parallel lines are tilted by the 0.001 substitute.
+      {{0, 5, 10, 5, 5, 0, 5, 10}, true, 5, 5},
+  };
+  for (const auto& c : cases) {
+    double x = -1, y = -1;
+    bool found = !c.found;
+    topo::DoisLine(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5], c.p[6], c.p[7], x, y, found);
+    EXPECT_EQ(found, c.found) << c.p[6] << " " << c.p[7];
+    EXPECT_NEAR(x, c.x, 1e-3);
+    EXPECT_NEAR(y, c.y, 1e-3);
+  }
+}
+
+TEST(DoisLine, ParallelSegmentsFaultOrMiss) {
+  double x = -1, y = -1;
+  bool found = true;
+  try {
+    topo::DoisLine(0, 0, 10, 10, 0, 1, 10, 11, x, y, found);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(x, -1);
+  } catch (const topo::MathError&) {
+  }
+}
+
+TEST(CroiserNaz, MovesAPointOnTheFarSideOntoTheSegment) {
+  double px = 150, py = 95;
+  bool found = false;
+  topo::CroiserNaz(100, 100, 200, 100, px, py, 10, found);
+  EXPECT_TRUE(found);
+  EXPECT_NEAR(px, 149.9995, 1e-4);
+  EXPECT_NEAR(py, 100.0005, 1e-4);
+
+  const struct {
+    double px, py, tol;
+  } unmoved[] = {{150, 105, 10}, {150, 80, 10}, {100, 100, 10}, {250, 95, 10}};
+  for (const auto& c : unmoved) {
+    double x = c.px, y = c.py;
+    found = true;
+    topo::CroiserNaz(100, 100, 200, 100, x, y, c.tol, found);
+    EXPECT_FALSE(found) << c.px << " " << c.py;
+    EXPECT_EQ(x, c.px);
+    EXPECT_EQ(y, c.py);
+  }
+}
+
+TEST(DoisLineA, LineAgainstSegment) {
+  const struct {
+    double p[8];
+    bool found;
+  } cases[] = {
+      // The rectangle is tested on absolute values: keep it off the axes.
+      {{100, 100, 101, 101, 100, 110, 110, 100}, true},  // the line meets the segment
+      {{100, 100, 101, 101, 120, 130, 130, 135}, false}, // beyond the end of the segment
+      {{0, 0, 10, 10, 5, 5, 5, 5}, false},     // P3 = P4: no segment at all
+  };
+  for (const auto& c : cases) {
+    double x = -7, y = -7;
+    bool found = !c.found;
+    topo::DoisLineA(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5], c.p[6], c.p[7], x, y, found);
+    EXPECT_EQ(found, c.found) << c.p[4];
+    if (c.found) {
+      EXPECT_NEAR(x, 105, 1e-3);
+      EXPECT_NEAR(y, 105, 1e-3);
+    }
+  }
+  double x = -7, y = -7;
+  bool found = true;
+  topo::DoisLineA(0, 0, 10, 10, 5, 5, 5, 5, x, y, found);
+  EXPECT_EQ(x, -7);
+  EXPECT_EQ(y, -7);
+}
+
+TEST(Line2Croiser, SquareCrossingsOnly) {
+  const struct {
+    int32_t p[8];
+    bool found;
+    int32_t x, y;
+  } cases[] = {
+      {{0, 0, 100, 0, 50, -10, 50, 10}, true, 50, 0},
+      {{0, 0, 100, 0, 40, -10, 60, 10}, false, 0, 0},   // 20 against a length of 28
+      {{0, 0, 100, 0, 150, -10, 150, 10}, false, 0, 0}, // the foot lies beyond P2
+      {{0, 0, 0, 0, 50, -10, 50, 10}, false, 0, 0},     // P1P2 has no direction
+      {{0, 0, 100, 0, 0, 0, 50, 10}, false, 0, 0},      // P3 = P1
+  };
+  for (const auto& c : cases) {
+    int32_t x = 99, y = 99;
+    bool found = !c.found;
+    topo::Line2Croiser(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5], c.p[6], c.p[7], x, y, found);
+    EXPECT_EQ(found, c.found) << c.p[4];
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+  }
+}
+
+TEST(Line2Croiser, ExtremeCoordinatesDoNotOverflow) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+  int32_t x = 0, y = 0;
+  bool found = true;
+  EXPECT_NO_THROW(topo::Line2Croiser(kMin, kMin, kMax, kMax, kMin, kMax, kMax, kMin, x, y, found));
+}
+
+TEST(Croiser, OnTheSegmentWithinTol) {
+  const struct {
+    int32_t px, py;
+    double tol;
+    bool found;
+  } cases[] = {{50, 0, 2, true},  {50, 2, 4, true},  {50, 5, 4, false}, {0, 0, 4, false},
+               {100, 0, 4, false}, {110, 0, 4, false}, {-3, 0, 12, true}, {-3, 0, 8, false}};
+  for (const auto& c : cases) {
+    bool found = !c.found;
+    topo::Croiser(0, 0, 100, 0, c.px, c.py, c.tol, found);
+    EXPECT_EQ(found, c.found) << c.px << " " << c.py << " " << c.tol;
+  }
+}
+
+TEST(Bounded, HalfOpenEvenOddRule) {
+  const std::vector<RDn> d = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const std::vector<RNn> n = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const struct {
+    double x, y;
+    bool inD, inN;
+  } cases[] = {
+      {5, 5, true, true},   {-5, 5, true, false}, {5, -5, true, false}, {5, 0, true, true},
+      {0, 5, true, true},   {5, 10, false, false}, {10, 5, false, false}, {15, 5, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(topo::BoundedD(c.x, c.y, d), c.inD) << c.x << " " << c.y;
+    EXPECT_EQ(topo::Bounded(static_cast<int32_t>(c.x), static_cast<int32_t>(c.y), n), c.inN)
+        << c.x << " " << c.y;
+  }
+  EXPECT_FALSE(topo::BoundedD(1, 1, {}));
+  EXPECT_FALSE(topo::Bounded(1, 1, {}));
+}
+
+TEST(Bounded, FaultsOnAnEdgeCountAsACrossingAndProductsWrap) {
+  // inf - inf on an edge is an invalid operation: it toggles the result.
+  const std::vector<RDn> d = {{INFINITY, 0}, {INFINITY, 10}, {0, 10}, {0, 0}};
+  EXPECT_NO_THROW(topo::BoundedD(5, 5, d));
+  // A huge integer ring: the product wraps in 32 bits and nothing is undefined.
+  const std::vector<RNn> n = {{-2000000000, -2000000000}, {2000000000, -2000000000},
+                              {2000000000, 2000000000}, {-2000000000, 2000000000}};
+  EXPECT_NO_THROW(topo::Bounded(0, 0, n));
+}
+
+TEST(SortMaxT, ByDistanceFromTheFirstKeepingTies) {
+  std::vector<topo::RPoint24> a(6);
+  const double xy[6][2] = {{0, 0}, {5, 0}, {1, 0}, {0, 5}, {-3, 4}, {0, -1}};
+  for (int i = 0; i < 6; ++i) {
+    a[i].X = xy[i][0];
+    a[i].Y = xy[i][1];
+    a[i].Rest[0] = static_cast<uint8_t>(i);  // carried along with its record
+  }
+  topo::SortMaxT(6, a);
+  const uint8_t order[] = {0, 2, 5, 1, 3, 4};  // the three at 5 keep their order
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(a[i].Rest[0], order[i]) << i;
+    EXPECT_EQ(a[i].X, xy[order[i]][0]);
+  }
+  std::vector<topo::RPoint24> b(3);
+  b[1].X = -1;
+  for (int32_t n : {0, 1, -4}) {
+    topo::SortMaxT(n, b);
+    EXPECT_EQ(b[1].X, -1);
+  }
+  topo::SortMaxT(2, b);  // only the first two take part
+  EXPECT_EQ(b[1].X, -1);
+  EXPECT_THROW(topo::SortMaxT(4, b), std::out_of_range);
+}
+
+}  // namespace
