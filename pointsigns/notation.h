@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "canvas/canvas.h"
 #include "dvarglob.h"
@@ -79,6 +80,13 @@ class Frame {
         cv_.lineTo(p.x, p.y);
       first = false;
     }
+  }
+  // The same stroke through points that a routine keeps, so that one list can be stroked
+  // by one symbol and filled by another.
+  void stroke(std::span<const Point> pts) const {
+    if (pts.empty()) return;
+    cv_.moveTo(pts[0].x, pts[0].y);
+    for (const Point& p : pts.subspan(1)) cv_.lineTo(p.x, p.y);
   }
   void ring(int32_t r, Point c) const {
     const Point e{wrapAdd(c.x, r), wrapAdd(c.y, r)};

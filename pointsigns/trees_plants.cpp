@@ -2,6 +2,8 @@
 // coordinate is rounded from its own multiple of the size.
 #include "trees_plants.h"
 
+#include <array>
+
 #include "notation.h"
 
 namespace topo::ps {
@@ -13,6 +15,13 @@ namespace {
 void steppedLeftEdge(const Frame& f, Wide c) {
   f.stroke({f.R(0, -10 * c), f.R(-c, -9 * c), f.R(-c, -8 * c), f.R(-2 * c, -7 * c), f.R(-c, -6 * c),
             f.R(-3 * c, -4 * c), f.R(-3 * c, -2 * c), f.R(0, -2 * c), f.R(0, 0), f.R(2 * c, 0)});
+}
+
+// The right edge of the stepped crown, from the tip down to the trunk's top: stroked on
+// the conifer, filled on the half-filled conifer.
+std::array<Point, 8> steppedRightEdge(const Frame& f, Wide c) {
+  return {f.R(0, -10 * c), f.R(c, -9 * c),     f.R(c, -8 * c),     f.R(2 * c, -7 * c),
+          f.R(c, -6 * c),  f.R(3 * c, -4 * c), f.R(3 * c, -2 * c), f.R(0, -2 * c)};
 }
 
 // The pairs stand their two trees 0.35 G either side of the point along the turned axis.
@@ -31,8 +40,7 @@ void ZnTreeConifer(Canvas& Canvas, int32_t X, int32_t Y, double G, double A) {
   const Frame f(Canvas, X, Y, A);
   const Wide c = Round(G / 10.0L);
   steppedLeftEdge(f, c);
-  f.stroke({f.R(0, -10 * c), f.R(c, -9 * c), f.R(c, -8 * c), f.R(2 * c, -7 * c), f.R(c, -6 * c),
-            f.R(3 * c, -4 * c), f.R(3 * c, -2 * c), f.R(0, -2 * c)});
+  f.stroke(steppedRightEdge(f, c));
 }
 
 void ZnTreeChevrons(Canvas& Canvas, int32_t X, int32_t Y, double G, double A) {
@@ -93,8 +101,7 @@ void ZnTreeHalfFilled(Canvas& Canvas, int32_t X, int32_t Y, double G, double A) 
   const Frame f(Canvas, X, Y, A);
   const Wide c = Round(G / 10.0L);
   steppedLeftEdge(f, c);
-  f.polygon({f.R(0, -10 * c), f.R(c, -9 * c), f.R(c, -8 * c), f.R(2 * c, -7 * c), f.R(c, -6 * c),
-             f.R(3 * c, -4 * c), f.R(3 * c, -2 * c), f.R(0, -2 * c)});
+  f.polygon(steppedRightEdge(f, c));
 }
 
 void ZnTwoStalks(Canvas& Canvas, int32_t X, int32_t Y, double G) {
