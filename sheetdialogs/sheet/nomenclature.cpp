@@ -118,7 +118,18 @@ void refuse(const char* text, uint8_t& ok) {
   ok = 0;
 }
 
-bool isWholeSheetCount(double n, double per) { return n / per - std::trunc(n / per) == 0.0; }
+// Sheet N of the PerRow by PerRow sheets of H by W minutes that fill the 1:1 000 000
+// sheet, numbered row by row from the north-west.
+void numberedSheet(double n, double perRow, double h, double w, double southDeg, double westDeg) {
+  const double whole = std::trunc(n / perRow);
+  const bool last = n / perRow - whole == 0.0;  // the last sheet of its row
+  const double row = perRow - whole + (last ? 1 : 0);
+  setNorth(minutesFrom(southDeg, row * h));
+  setSouth(north() - CallRad2(0, h, 0));
+  const double colMinutes = last ? (perRow - 1) * w : (n - perRow * whole - 1) * w;
+  setWest(minutesFrom(westDeg, colMinutes));
+  setEast(west() + CallRad2(0, w, 0));
+}
 
 }  // namespace
 
@@ -162,25 +173,13 @@ void ParseNomen(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
     const double n = number(p);
     if (p.isEmpty()) return refuse(kMsgScale, Ok);
     if (n < 1 || n > 36) return refuse(kMsgRange36, Ok);
-    const bool last = isWholeSheetCount(n, 6);
-    const double row = 6 - std::trunc(n / 6) + (last ? 1 : 0);
-    setNorth(minutesFrom(southDeg, row * 40));
-    setSouth(north() - CallRad2(0, 40, 0));
-    const double colMinutes = last ? 300.0 : (n - 6 * std::trunc(n / 6) - 1) * 60;
-    setWest(minutesFrom(westDeg, colMinutes));
-    setEast(west() + CallRad2(0, 60, 0));
+    numberedSheet(n, 6, 40, 60, southDeg, westDeg);
     return;
   }
   const double n = number(p);
   if (p.isEmpty()) return refuse(kMsgHundredK, Ok);
   if (n < 1 || n > 144) return refuse(kMsgRange144, Ok);
-  const bool last = isWholeSheetCount(n, 12);
-  const double row = 12 - std::trunc(n / 12) + (last ? 1 : 0);
-  setNorth(minutesFrom(southDeg, row * 20));
-  setSouth(north() - CallRad2(0, 20, 0));
-  const double colMinutes = last ? 330.0 : (n - 12 * std::trunc(n / 12) - 1) * 30;
-  setWest(minutesFrom(westDeg, colMinutes));
-  setEast(west() + CallRad2(0, 30, 0));
+  numberedSheet(n, 12, 20, 30, southDeg, westDeg);
   dropComponent(s);
   if (!subSheets(Scale, s)) Ok = 0;
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -39,6 +41,20 @@ class WithGeocalc : public ::testing::Test {
     topo::loadGeocalc();
     ASSERT_GE(topo::hGeocalc, 32u) << "Geocalc.so was not found beside the tests";
   }
+};
+
+// A fresh folder of the running test, removed with its contents at the end.
+class TempDir {
+ public:
+  TempDir() {
+    path = std::filesystem::temp_directory_path() /
+           ("topo_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempDir() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
 };
 
 }  // namespace sheettest

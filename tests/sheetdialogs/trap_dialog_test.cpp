@@ -26,16 +26,6 @@ using ShowTrapFrmFn = void(topo::WindowHandle, char, int32_t, const std::string&
 
 class TrapDialog : public sheettest::WithGeocalc {
  protected:
-  void SetUp() override {
-    WithGeocalc::SetUp();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("topo_trap_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   void show(char mode, int32_t scale, const std::string& nomen, const std::string& path,
             const DialogDriver::Script& script) {
     auto* f = plugin_.fn<ShowTrapFrmFn>("ShowTrapFrm");
@@ -45,7 +35,8 @@ class TrapDialog : public sheettest::WithGeocalc {
 
   DialogDriver driver_;
   topotest::Loaded plugin_{"Sheetdialogs.so"};
-  std::filesystem::path dir_;
+  sheettest::TempDir tmp_;
+  const std::filesystem::path& dir_ = tmp_.path;
 };
 
 TEST_F(TrapDialog, ShowsTheCaptionsTheCornerTableAndTheAreas) {
@@ -220,9 +211,8 @@ namespace {
 // reports both failures, and the dialog still opens (offscreen, shot to a PNG).
 TEST(TrapDialogAlone, WithoutGeocalcBesideItTheLoadSaysSoAndTheDialogStillOpens) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("topo_alone_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const sheettest::TempDir tmp;
+  const fs::path& dir = tmp.path;
   for (const char* f : {"topohost", "Sheetdialogs.so"})
     fs::copy_file(topotest::binDir() + f, dir / f);
   const std::string cmd = "cd '" + dir.string() + "' && ./topohost trap --shot shot.png N-37-144 " +
@@ -240,7 +230,6 @@ TEST(TrapDialogAlone, WithoutGeocalcBesideItTheLoadSaysSoAndTheDialogStillOpens)
   EXPECT_NE(out.find("message: Нет Function Rad2\n"), std::string::npos);
   EXPECT_NE(out.find("wrote shot.png\n"), std::string::npos);
   EXPECT_TRUE(fs::exists(dir / "shot.png"));
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -249,16 +249,8 @@ INSTANTIATE_TEST_SUITE_P(Sheets, Areas, ::testing::ValuesIn(kAreas));
 
 class OrtFile : public sheettest::WithGeocalc {
  protected:
-  void SetUp() override {
-    WithGeocalc::SetUp();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("topo_ort_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  sheettest::TempDir tmp_;
+  const std::filesystem::path& dir_ = tmp_.path;
 };
 
 TEST_F(OrtFile, CountFourThenTheCornersNorthWestFirst) {
