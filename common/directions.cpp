@@ -41,8 +41,8 @@ void Dirug(double X1, double X2, double Y1, double Y2, double& Len, double& Angl
   }
   const double dX = X2 - X1;
   const double dY = Y2 - Y1;
-  Len = static_cast<double>(std::sqrt(static_cast<long double>(dX) * dX +
-                                      static_cast<long double>(dY) * dY));
+  Len = static_cast<double>(
+      std::sqrt(static_cast<long double>(dX) * dX + static_cast<long double>(dY) * dY));
   const long double sX = dX >= 0 ? 1.0L : -1.0L;
   const long double sY = dY >= 0 ? 1.0L : -1.0L;
   if (0.05L * Len / kSecondsPerRadian > std::fabs(dY)) {
@@ -95,8 +95,6 @@ void GeoKor1(std::string& S, int32_t Px, int32_t Py) {
   S = "X=" + formatFixed(X, 8, 2) + " Y=" + formatFixed(Y, 9, 2);
 }
 
-void GeoKor2(std::string& S, double B, double L) {
-  S = "B=" + dmsText(B) + "  L=" + dmsText(L);
-}
+void GeoKor2(std::string& S, double B, double L) { S = "B=" + dmsText(B) + "  L=" + dmsText(L); }
 
 }  // namespace topo

@@ -57,8 +57,8 @@ double oddSamples(int K, double c1) {
   constexpr int kLanes = 8;
   const double c2 = 2 * c1 * c1 - 1, c4 = 2 * c2 * c2 - 1, c8 = 2 * c4 * c4 - 1;
   const double c3 = 2 * c2 * c1 - c1, c5 = 2 * c4 * c1 - c3, c7 = 2 * c4 * c3 - c1;
-  double cur[kLanes] = {c1, c3, c5, c7, 2 * c8 * c1 - c7, 2 * c8 * c3 - c5, 2 * c8 * c5 - c3,
-                        2 * c8 * c7 - c1};
+  double cur[kLanes] = {
+      c1, c3, c5, c7, 2 * c8 * c1 - c7, 2 * c8 * c3 - c5, 2 * c8 * c5 - c3, 2 * c8 * c7 - c1};
   double prev[kLanes], acc[kLanes];
   for (int r = 0; r < kLanes; ++r) {
     prev[r] = cur[kLanes - 1 - r];  // cos((2r + 1 - 16) t) = cos((15 - 2r) t)

@@ -16,8 +16,8 @@ using LD = long double;
 void Mxybl(double X, double Y, double& B, double& l) {
   const double beta = X / kMxyblArc;
   double c = std::cos(beta) * std::cos(beta);
-  const double B0 =
-      beta + (50221746 + (293622 + (2350 + 22 * c) * c) * c) * 1e-10 * std::sin(beta) * std::cos(beta);
+  const double B0 = beta + (50221746 + (293622 + (2350 + 22 * c) * c) * c) * 1e-10 *
+                               std::sin(beta) * std::cos(beta);
   c = std::cos(B0) * std::cos(B0);
   const double N0 = 6399698.902 - (21562.267 - (108.973 - 0.612 * c) * c) * c;
   const double Z = Y / (N0 * std::cos(B0));
@@ -51,10 +51,13 @@ void Mblxy(double B, double L, double L0, double& X, double& Y) {
   const double V = static_cast<double>(std::sqrt(1 + static_cast<LD>(eta2)));
   const double N = kC / V;
   const double P = static_cast<double>((1 + static_cast<LD>(eta2)) * cB * cB);
-  const double T1 = static_cast<double>(2 * (1 + 3 * static_cast<LD>(eta2)) * sB * sB + (5 + 4 * static_cast<LD>(eta2)) * P);
-  const double T2 = static_cast<double>(4 * sB * P * ((1 + 6 * static_cast<LD>(eta2)) - 3 * kE2Second));
+  const double T1 = static_cast<double>(2 * (1 + 3 * static_cast<LD>(eta2)) * sB * sB +
+                                        (5 + 4 * static_cast<LD>(eta2)) * P);
+  const double T2 =
+      static_cast<double>(4 * sB * P * ((1 + 6 * static_cast<LD>(eta2)) - 3 * kE2Second));
   const double T3 = static_cast<double>(((1 + 6 * static_cast<LD>(eta2)) - 4 * kE2Second) * P);
-  const double T4 = static_cast<double>(-2 * sB * P * (5 + 8 * static_cast<LD>(eta2) + 4 * static_cast<LD>(eta2) * eta2));
+  const double T4 = static_cast<double>(
+      -2 * sB * P * (5 + 8 * static_cast<LD>(eta2) + 4 * static_cast<LD>(eta2) * eta2));
 
   double S = 0, previous = 0;
   for (int32_t n = kArcFirstRun / 2; n < kArcRunLimit;) {
@@ -70,9 +73,11 @@ void Mblxy(double B, double L, double L0, double& X, double& Y) {
   const double a3 = static_cast<double>(-a2 * sB - static_cast<LD>(a1) * P);
   const LD q = 2 * static_cast<LD>(P) / cB;
   const double a4 = static_cast<double>(-a3 * sB - a2 * q * q);
-  const double a5 = static_cast<double>(-a4 * sB * (6 * static_cast<LD>(eta2) + 3) - static_cast<LD>(a3) * T1);
-  const double a6 = static_cast<double>(-a5 * sB * (6 * static_cast<LD>(eta2) + 3) - (static_cast<LD>(T3) + T1) * a4 -
-                                        (static_cast<LD>(T2) + T4) * a3);
+  const double a5 =
+      static_cast<double>(-a4 * sB * (6 * static_cast<LD>(eta2) + 3) - static_cast<LD>(a3) * T1);
+  const double a6 =
+      static_cast<double>(-a5 * sB * (6 * static_cast<LD>(eta2) + 3) -
+                          (static_cast<LD>(T3) + T1) * a4 - (static_cast<LD>(T2) + T4) * a3);
   const double l = L - L0;
   const LD l2 = static_cast<LD>(l) * l;
   X = static_cast<double>(S - a2 * l2 / 2 + a4 * l2 * l2 / 24 - a6 * l2 * l2 * l2 / 720);
@@ -112,9 +117,11 @@ void Bessel(double B1, double L1, double B2, double L2, double& Az, double& S) {
     lambda = next;
   }
   const LD k = kE2SecondEighth * c2;
-  const LD s = (sigma - std::sin(sigma) * (2 * k - 8 * k * k + 37 * k * k * k) * std::cos(2 * sigma1 + sigma) -
-                std::sin(2 * sigma) * (k * k / 2 - 4 * k * k * k) * std::cos(4 * sigma1 + 2 * sigma)) *
-               kB / (1 - 2 * k + 7 * k * k - 30 * k * k * k);
+  const LD s =
+      (sigma -
+       std::sin(sigma) * (2 * k - 8 * k * k + 37 * k * k * k) * std::cos(2 * sigma1 + sigma) -
+       std::sin(2 * sigma) * (k * k / 2 - 4 * k * k * k) * std::cos(4 * sigma1 + 2 * sigma)) *
+      kB / (1 - 2 * k + 7 * k * k - 30 * k * k * k);
   const LD h = (u2 - u1) / 2, m = (u2 + u1) / 2, t = std::tan(next / 2);
   const LD p = std::atan(divide(std::sin(m) * t, std::cos(h)));
   const LD q = std::atan(divide(std::sin(h), std::cos(m) * t));

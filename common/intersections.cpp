@@ -38,7 +38,8 @@ bool foot(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Px, int32_t Py
           const Segment& s12, Foot& f) {
   Segment s1p, s2p;
   if (!segment(X1, Y1, Px, Py, s1p)) return false;
-  f.along1 = std::abs(Round64(std::cos(std::fabs(static_cast<long double>(s12.dir) - s1p.dir)) * s1p.len));
+  f.along1 =
+      std::abs(Round64(std::cos(std::fabs(static_cast<long double>(s12.dir) - s1p.dir)) * s1p.len));
   if (!segment(X2, Y2, Px, Py, s2p)) return false;
   const long double d = std::fabs((s12.dir + kPi) - s2p.dir);
   f.along2 = std::abs(Round64(std::cos(d) * s2p.len));
@@ -46,8 +47,10 @@ bool foot(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Px, int32_t Py
   f.onSegment = std::abs(Round64(s12.len) - (f.along1 + f.along2)) < 2;
   if (f.onSegment) {
     // The offsets stay below the segment's length; the sums wrap as the device sums do.
-    f.x = wrapAdd(X1, static_cast<int32_t>(Round64(std::cos(static_cast<long double>(s12.dir)) * f.along1)));
-    f.y = wrapAdd(Y1, static_cast<int32_t>(Round64(std::sin(static_cast<long double>(s12.dir)) * f.along1)));
+    f.x = wrapAdd(
+        X1, static_cast<int32_t>(Round64(std::cos(static_cast<long double>(s12.dir)) * f.along1)));
+    f.y = wrapAdd(
+        Y1, static_cast<int32_t>(Round64(std::sin(static_cast<long double>(s12.dir)) * f.along1)));
   }
   return true;
 }
@@ -62,7 +65,8 @@ void normalEquations(const double (&x)[4], const double (&y)[4], TMatrix5& A, TV
     double nx = y[b] - y[a], ny = x[a] - x[b];
     if (nx == 0) nx = kTilt;
     if (ny == 0) ny = kTilt;
-    const double c = static_cast<double>(-static_cast<long double>(x[a]) * nx - static_cast<long double>(y[a]) * ny);
+    const double c = static_cast<double>(-static_cast<long double>(x[a]) * nx -
+                                         static_cast<long double>(y[a]) * ny);
     A[0][0] += static_cast<long double>(nx) * nx;
     A[0][1] += static_cast<long double>(nx) * ny;
     A[1][0] += static_cast<long double>(ny) * nx;
@@ -97,8 +101,7 @@ void Line2Croiser(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, in
   if (!foot(X1, Y1, X2, Y2, X4, Y4, s12, f4)) return;
   Segment s34;
   if (!segment(X3, Y3, X4, Y4, s34)) return;
-  if (std::abs(f3.off + f4.off - Round64(s34.len)) < 2 && f3.onSegment &&
-      f4.onSegment) {
+  if (std::abs(f3.off + f4.off - Round64(s34.len)) < 2 && f3.onSegment && f4.onSegment) {
     Found = true;
     X = Round((static_cast<long double>(f3.x) + f4.x) / 2);
     Y = Round((static_cast<long double>(f3.y) + f4.y) / 2);
@@ -112,8 +115,9 @@ void Croiser(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Px, int32_t
   if (!segment(X1, Y1, X2, Y2, s12)) return;
   Foot f;
   if (!foot(X1, Y1, X2, Y2, Px, Py, s12, f)) return;
-  Found = std::fabs(static_cast<long double>(Round64(s12.len) - (f.along1 + f.along2))) <= Tol / 2.0L &&
-          f.off <= Tol;
+  Found =
+      std::fabs(static_cast<long double>(Round64(s12.len) - (f.along1 + f.along2))) <= Tol / 2.0L &&
+      f.off <= Tol;
 }
 
 void DoisLine(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
@@ -154,8 +158,11 @@ void DoisLineA(double X1, double Y1, double X2, double Y2, double X3, double Y3,
   const long double side = s34.dir - kPi / 2;
   const double dx = static_cast<double>(s34.len * std::cos(side));
   const double dy = static_cast<double>(s34.len * std::sin(side));
-  const RDn ring[5] = {{X3 + dx, Y3 + dy}, {X4 + dx, Y4 + dy}, {X4 - dx, Y4 - dy},
-                       {X3 - dx, Y3 - dy}, {X3 + dx, Y3 + dy}};
+  const RDn ring[5] = {{X3 + dx, Y3 + dy},
+                       {X4 + dx, Y4 + dy},
+                       {X4 - dx, Y4 - dy},
+                       {X3 - dx, Y3 - dy},
+                       {X3 + dx, Y3 + dy}};
   double rx = 0, ry = 0;
   crossing(X1, Y1, X2, Y2, X3, Y3, X4, Y4, rx, ry);
   if (BoundedD(rx, ry, ring)) {
@@ -197,8 +204,10 @@ bool Bounded(int32_t X, int32_t Y, std::span<const RNn> P) {
       const uint32_t dy = static_cast<uint32_t>(Y) - static_cast<uint32_t>(yi);
       const uint32_t dx = static_cast<uint32_t>(xj) - static_cast<uint32_t>(xi);
       const int32_t product = static_cast<int32_t>(dy * dx);
-      const int32_t span = static_cast<int32_t>(static_cast<uint32_t>(yj) - static_cast<uint32_t>(yi));
-      if (static_cast<long double>(X) < static_cast<long double>(product) / span + xi) inside = !inside;
+      const int32_t span =
+          static_cast<int32_t>(static_cast<uint32_t>(yj) - static_cast<uint32_t>(yi));
+      if (static_cast<long double>(X) < static_cast<long double>(product) / span + xi)
+        inside = !inside;
     }
   }
   return inside;

@@ -97,7 +97,8 @@ void RomanNum(int32_t N, std::string& S, uint8_t& Pos) {
   if (N < 0) return;
   // Without L or C the numeral grows by one X for every ten; Pos must still hold
   // its length plus one.
-  if (N > 2540) throw std::out_of_range("RomanNum: " + std::to_string(N) + " is too long a numeral");
+  if (N > 2540)
+    throw std::out_of_range("RomanNum: " + std::to_string(N) + " is too long a numeral");
   std::string numeral;
   for (const auto& d : kDigits)
     while (N >= d.value) {
@@ -154,7 +155,8 @@ void BLMap(int32_t Masht, double B, double L, std::string& S, int32_t& N) {
     case 2:
       hundred();
       text += "-(" + std::to_string(subdivide(5, sheet, B, L)) + ")";
-      if (Masht == 2) text.insert(text.size() - 1, std::string("-") + kSmall[subdivide(2, sheet, B, L) - 1]);
+      if (Masht == 2)
+        text.insert(text.size() - 1, std::string("-") + kSmall[subdivide(2, sheet, B, L) - 1]);
       break;
     default:
       break;  // 1000 and codes outside the table: the 1:1 000 000 sheet alone

@@ -14,7 +14,8 @@ constexpr long double kResidual = 1e-9L;
 }  // namespace
 
 void MGAUSS(uint8_t N, const TMatrix5& A, const TVector5& Bv, TVector5& X) {
-  if (N > 5) throw MathError("MGAUSS: " + std::to_string(N) + " unknowns; at most 5 fit the matrix");
+  if (N > 5)
+    throw MathError("MGAUSS: " + std::to_string(N) + " unknowns; at most 5 fit the matrix");
   const int n = N;
   TMatrix5 a = A;
   TVector5 b = Bv;

@@ -12,8 +12,8 @@
 
 // Directions, distances, areas and coordinate texts. The name of Dirug begins with a
 // blank; the assembler would drop an unquoted one.
-TOPO_EXPORT void Dirug(double X1, double X2, double Y1, double Y2, double& Len, double& Angle)
-    __asm__("\" Dirug\"");
+TOPO_EXPORT void Dirug(double X1, double X2, double Y1, double Y2, double& Len,
+                       double& Angle) __asm__("\" Dirug\"");
 TOPO_EXPORT double Distanse(double X1, double Y1, double X2, double Y2, uint8_t Screen);
 TOPO_EXPORT double GeoDistanse(double X1, double Y1, double X2, double Y2);
 TOPO_EXPORT double Area(std::vector<topo::RDn>& P, int32_t N);

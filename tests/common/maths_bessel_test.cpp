@@ -72,8 +72,8 @@ TEST(Bessel, GeographicLibToTheMillimetre) {
         << p.b1 << " " << p.l1 << " " << p.b2 << " " << p.l2;
   }
   EXPECT_GT(longest, 400000);
-  std::printf("Bessel against GeographicLib: worst %.3f mm in S, %.3f mm across\n",
-              worstS * 1000, worstAz * 1000);
+  std::printf("Bessel against GeographicLib: worst %.3f mm in S, %.3f mm across\n", worstS * 1000,
+              worstAz * 1000);
 }
 
 TEST(Bessel, TheFastFormKeepsToTheLiteralSteps) {
@@ -92,9 +92,9 @@ TEST(Bessel, TheFastFormKeepsToTheLiteralSteps) {
 
 TEST(Bessel, FaultsOfTheDivisionsReachTheCaller) {
   const Pair cases[] = {
-      {0, 69, 1, 70},     // first point on the equator: sin u1 = 0
-      {41, 69, 41, 69},   // coincident points: sin sigma = 0
-      {41, 69, 42, 69},   // one meridian: tan(lambda'/2) = 0
+      {0, 69, 1, 70},    // first point on the equator: sin u1 = 0
+      {41, 69, 41, 69},  // coincident points: sin sigma = 0
+      {41, 69, 42, 69},  // one meridian: tan(lambda'/2) = 0
       {41, 69, 40, 69},
   };
   for (const Pair& p : cases) {

@@ -13,11 +13,11 @@
 
 namespace {
 
-const char* const kMaths[] = {
-    " Dirug",  "Distanse",   "GeoDistanse", "Area",       "Cnv",       "GeoKor1",
-    "GeoKor2", "Mxybl",      "Mblxy",       "Rad2",       "Gra2",      "Bessel",
-    "MGAUSS",  "Line2Croiser", "Croiser",   "DoisLine",   "CroiserNaz", "DoisLineA",
-    "BoundedD", "Bounded",   "SortMaxT",    "BLMap"};
+const char* const kMaths[] = {" Dirug",   "Distanse",   "GeoDistanse", "Area",         "Cnv",
+                              "GeoKor1",  "GeoKor2",    "Mxybl",       "Mblxy",        "Rad2",
+                              "Gra2",     "Bessel",     "MGAUSS",      "Line2Croiser", "Croiser",
+                              "DoisLine", "CroiserNaz", "DoisLineA",   "BoundedD",     "Bounded",
+                              "SortMaxT", "BLMap"};
 static_assert(std::size(kMaths) == 22);
 
 const char* const kPlugins[] = {"Pointsigns.so", "Pathsigns.so", "Sheetdialogs.so",
@@ -36,7 +36,8 @@ using DistanseFn = double(double, double, double, double, uint8_t);
 TEST(MathsExports, EveryPlugInExportsAllTwentyTwo) {
   for (const char* plugin : kPlugins) {
     topotest::Loaded p(plugin);
-    for (const char* name : kMaths) EXPECT_NE(p.sym(name), nullptr) << plugin << " lacks \"" << name << "\"";
+    for (const char* name : kMaths)
+      EXPECT_NE(p.sym(name), nullptr) << plugin << " lacks \"" << name << "\"";
     EXPECT_EQ(p.sym("Dirug"), nullptr) << plugin << ": the name begins with a blank";
   }
 }
@@ -45,7 +46,8 @@ TEST(MathsExports, GeocalcExportsItsFive) {
   topotest::Loaded g("Geocalc.so");
   for (const char* name : {"Mxybl", "Mblxy", "Rad2", "Gra2", "MGAUSS"})
     EXPECT_NE(g.sym(name), nullptr) << name;
-  for (const char* name : {" Dirug", "Bessel", "BLMap", "GeoKor1"}) EXPECT_EQ(g.sym(name), nullptr) << name;
+  for (const char* name : {" Dirug", "Bessel", "BLMap", "GeoKor1"})
+    EXPECT_EQ(g.sym(name), nullptr) << name;
 }
 
 TEST(MathsExports, TheExportsComputeWhatTheRoutinesCompute) {
@@ -70,7 +72,8 @@ TEST(MathsExports, TheExportsComputeWhatTheRoutinesCompute) {
     EXPECT_NEAR(static_cast<double>(R[1]), 1.4, 1e-15) << plugin;
     // The solver's fault reaches the host as the library's own error type.
     A[0][0] = 0;
-    EXPECT_THROW(p.fn<MgaussFn>("MGAUSS")(2, A, topo::TVector5{3, 5}, R), topo::MathError) << plugin;
+    EXPECT_THROW(p.fn<MgaussFn>("MGAUSS")(2, A, topo::TVector5{3, 5}, R), topo::MathError)
+        << plugin;
   }
   topotest::Loaded p("Pathsigns.so");
   double len = 0, angle = 0;

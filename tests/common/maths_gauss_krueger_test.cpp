@@ -139,8 +139,8 @@ TEST(Rad2, SignOfTheDegreesRules) {
     double deg, min, sec, degrees;
   } cases[] = {
       // A negative zero of degrees is not below 0: the minutes keep their own sign.
-      {-45, 30, 0, -45.5}, {0, -30, 0, -0.5},     {41, 18, 5.26, 41 + 18 / 60.0 + 5.26 / 3600},
-      {0, 0, 0, 0},        {-0.0, 30, 0, 0.5},  {10, -30, 0, 9.5},
+      {-45, 30, 0, -45.5}, {0, -30, 0, -0.5},  {41, 18, 5.26, 41 + 18 / 60.0 + 5.26 / 3600},
+      {0, 0, 0, 0},        {-0.0, 30, 0, 0.5}, {10, -30, 0, 9.5},
   };
   for (const auto& c : cases)
     EXPECT_NEAR(topo::Rad2(c.deg, c.min, c.sec), c.degrees * kDeg, 3e-16)

@@ -18,10 +18,12 @@ TEST(BLMap, EveryScaleAtTheWorkedPoint) {
     const char* sheet;
     int32_t n;
   } cases[] = {
-      {1000, "K-42", -1},        {500, "K-42-Г", -1},        {300, "VIII-K-42", -1},
-      {200, "K-42-XXVIII", 28},  {100, "K-42-103", -1},      {50, "K-42-103-А", -1},
-      {25, "K-42-103-А-б", -1},  {10, "K-42-103-А-б-2", -1}, {5, "K-42-103-(23)", -1},
-      {2, "K-42-103-(23-д)", -1}, {7, "K-42", -1},           {0, "K-42", -1},
+      {1000, "K-42", -1},       {500, "K-42-Г", -1},
+      {300, "VIII-K-42", -1},   {200, "K-42-XXVIII", 28},
+      {100, "K-42-103", -1},    {50, "K-42-103-А", -1},
+      {25, "K-42-103-А-б", -1}, {10, "K-42-103-А-б-2", -1},
+      {5, "K-42-103-(23)", -1}, {2, "K-42-103-(23-д)", -1},
+      {7, "K-42", -1},          {0, "K-42", -1},
   };
   for (const auto& c : cases) {
     std::string s = "old";
@@ -38,10 +40,10 @@ TEST(BLMap, SheetEdgesAndTolerances) {
     int32_t masht;
     const char* sheet;
   } cases[] = {
-      {40, 69.2, 1000, "J-42"},       // exactly on a row line: the southern row
-      {40.00005, 69.2, 1000, "J-42"}, // within 0.0001 degree of it
+      {40, 69.2, 1000, "J-42"},        // exactly on a row line: the southern row
+      {40.00005, 69.2, 1000, "J-42"},  // within 0.0001 degree of it
       {40.001, 69.2, 1000, "K-42"},
-      {41.3, 66, 1000, "K-41"},       // exactly on a column line
+      {41.3, 66, 1000, "K-41"},  // exactly on a column line
       {0.5, 0.5, 1000, "A-31"},
       {55.75, 37.6, 100, "N-37-4"},
       {55.75, 37.6, 200, "N-37-II"},
@@ -92,8 +94,8 @@ TEST(RomanNum, GreedyWithoutLOrC) {
   const struct {
     int32_t n;
     const char* numeral;
-  } cases[] = {{4, "IV"}, {9, "IX"}, {14, "XIV"}, {19, "XIX"}, {28, "XXVIII"}, {36, "XXXVI"},
-               {40, "XXXX"}, {1, "I"}, {0, ""}};
+  } cases[] = {{4, "IV"},     {9, "IX"},    {14, "XIV"}, {19, "XIX"}, {28, "XXVIII"},
+               {36, "XXXVI"}, {40, "XXXX"}, {1, "I"},    {0, ""}};
   for (const auto& c : cases) {
     std::string s = "tail";
     uint8_t pos = 0;

@@ -41,7 +41,8 @@ TEST(MGAUSS, FiveUnknownsOfAnIllConditionedSystem) {
       B[i] += A[i][j] * x[j];
     }
   topo::MGAUSS(5, A, B, X);
-  for (int i = 0; i < 5; ++i) EXPECT_NEAR(static_cast<double>(X[i]), static_cast<double>(x[i]), 1e-9);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_NEAR(static_cast<double>(X[i]), static_cast<double>(x[i]), 1e-9);
 }
 
 TEST(MGAUSS, AZeroPivotIsADivisionByZero) {
@@ -112,9 +113,9 @@ TEST(DoisLineA, LineAgainstSegment) {
     bool found;
   } cases[] = {
       // The rectangle is tested on absolute values: keep it off the axes.
-      {{100, 100, 101, 101, 100, 110, 110, 100}, true},  // the line meets the segment
-      {{100, 100, 101, 101, 120, 130, 130, 135}, false}, // beyond the end of the segment
-      {{0, 0, 10, 10, 5, 5, 5, 5}, false},     // P3 = P4: no segment at all
+      {{100, 100, 101, 101, 100, 110, 110, 100}, true},   // the line meets the segment
+      {{100, 100, 101, 101, 120, 130, 130, 135}, false},  // beyond the end of the segment
+      {{0, 0, 10, 10, 5, 5, 5, 5}, false},                // P3 = P4: no segment at all
   };
   for (const auto& c : cases) {
     double x = -7, y = -7;
@@ -140,10 +141,10 @@ TEST(Line2Croiser, SquareCrossingsOnly) {
     int32_t x, y;
   } cases[] = {
       {{0, 0, 100, 0, 50, -10, 50, 10}, true, 50, 0},
-      {{0, 0, 100, 0, 40, -10, 60, 10}, false, 0, 0},   // 20 against a length of 28
-      {{0, 0, 100, 0, 150, -10, 150, 10}, false, 0, 0}, // the foot lies beyond P2
-      {{0, 0, 0, 0, 50, -10, 50, 10}, false, 0, 0},     // P1P2 has no direction
-      {{0, 0, 100, 0, 0, 0, 50, 10}, false, 0, 0},      // P3 = P1
+      {{0, 0, 100, 0, 40, -10, 60, 10}, false, 0, 0},    // 20 against a length of 28
+      {{0, 0, 100, 0, 150, -10, 150, 10}, false, 0, 0},  // the foot lies beyond P2
+      {{0, 0, 0, 0, 50, -10, 50, 10}, false, 0, 0},      // P1P2 has no direction
+      {{0, 0, 100, 0, 0, 0, 50, 10}, false, 0, 0},       // P3 = P1
   };
   for (const auto& c : cases) {
     int32_t x = 99, y = 99;
@@ -156,7 +157,8 @@ TEST(Line2Croiser, SquareCrossingsOnly) {
 }
 
 TEST(Line2Croiser, ExtremeCoordinatesDoNotOverflow) {
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max(),
+                    kMin = std::numeric_limits<int32_t>::min();
   int32_t x = 0, y = 0;
   bool found = true;
   EXPECT_NO_THROW(topo::Line2Croiser(kMin, kMin, kMax, kMax, kMin, kMax, kMax, kMin, x, y, found));
@@ -167,7 +169,7 @@ TEST(Croiser, OnTheSegmentWithinTol) {
     int32_t px, py;
     double tol;
     bool found;
-  } cases[] = {{50, 0, 2, true},  {50, 2, 4, true},  {50, 5, 4, false}, {0, 0, 4, false},
+  } cases[] = {{50, 0, 2, true},   {50, 2, 4, true},   {50, 5, 4, false}, {0, 0, 4, false},
                {100, 0, 4, false}, {110, 0, 4, false}, {-3, 0, 12, true}, {-3, 0, 8, false}};
   for (const auto& c : cases) {
     bool found = !c.found;
@@ -183,8 +185,8 @@ TEST(Bounded, HalfOpenEvenOddRule) {
     double x, y;
     bool inD, inN;
   } cases[] = {
-      {5, 5, true, true},   {-5, 5, true, false}, {5, -5, true, false}, {5, 0, true, true},
-      {0, 5, true, true},   {5, 10, false, false}, {10, 5, false, false}, {15, 5, false, false},
+      {5, 5, true, true}, {-5, 5, true, false},  {5, -5, true, false},  {5, 0, true, true},
+      {0, 5, true, true}, {5, 10, false, false}, {10, 5, false, false}, {15, 5, false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(topo::BoundedD(c.x, c.y, d), c.inD) << c.x << " " << c.y;
@@ -200,8 +202,10 @@ TEST(Bounded, FaultsOnAnEdgeCountAsACrossingAndProductsWrap) {
   const std::vector<RDn> d = {{INFINITY, 0}, {INFINITY, 10}, {0, 10}, {0, 0}};
   EXPECT_NO_THROW(topo::BoundedD(5, 5, d));
   // A huge integer ring: the product wraps in 32 bits and nothing is undefined.
-  const std::vector<RNn> n = {{-2000000000, -2000000000}, {2000000000, -2000000000},
-                              {2000000000, 2000000000}, {-2000000000, 2000000000}};
+  const std::vector<RNn> n = {{-2000000000, -2000000000},
+                              {2000000000, -2000000000},
+                              {2000000000, 2000000000},
+                              {-2000000000, 2000000000}};
   EXPECT_NO_THROW(topo::Bounded(0, 0, n));
 }
 
