@@ -133,23 +133,14 @@ double MeridArc(int32_t N, double B1, double B2, double c, double e2) {
 void Mxybl(double X, double Y, double& B, double& l) {
   const double beta = X / kMxyblArc;
   const double sb = std::sin(beta), cb = std::cos(beta);
-  double c = cb * cb;
+  const double c = cb * cb;
   const double d = (50221746 + (293622 + (2350 + 22 * c) * c) * c) * 1e-10 * sb * cb;
   const double B0 = beta + d;
   double sd, cd;
   smallSinCos(d, sd, cd);
   const double sB0 = sb * cd + cb * sd;
   const double cB0 = cb * cd - sb * sd;
-  c = cB0 * cB0;
-  const double N0 = 6399698.902 - (21562.267 - (108.973 - 0.612 * c) * c) * c;
-  const double Z = Y / (N0 * cB0);
-  const double b2 = (0.5 + 0.0033692 * c) * sB0 * cB0;
-  const double b3 = 0.333333 - (0.166667 - 0.001123 * c) * c;
-  const double b4 = 0.25 + (0.16161 + 0.00562 * c) * c;
-  const double b5 = 0.2 - (0.1667 - 0.0088 * c) * c;
-  const double Z2 = Z * Z;
-  B = B0 - b2 * Z2 * (1 - (b4 - 0.12 * Z2) * Z2);
-  l = Z * (1 - Z2 * (b3 - Z2 * b5));
+  mxyblFromFootpoint(B0, sB0, cB0, Y, B, l);
 }
 
 void Mblxy(double B, double L, double L0, double& X, double& Y) {

@@ -15,19 +15,10 @@ using LD = long double;
 
 void Mxybl(double X, double Y, double& B, double& l) {
   const double beta = X / kMxyblArc;
-  double c = std::cos(beta) * std::cos(beta);
+  const double c = std::cos(beta) * std::cos(beta);
   const double B0 = beta + (50221746 + (293622 + (2350 + 22 * c) * c) * c) * 1e-10 *
                                std::sin(beta) * std::cos(beta);
-  c = std::cos(B0) * std::cos(B0);
-  const double N0 = 6399698.902 - (21562.267 - (108.973 - 0.612 * c) * c) * c;
-  const double Z = Y / (N0 * std::cos(B0));
-  const double b2 = (0.5 + 0.0033692 * c) * std::sin(B0) * std::cos(B0);
-  const double b3 = 0.333333 - (0.166667 - 0.001123 * c) * c;
-  const double b4 = 0.25 + (0.16161 + 0.00562 * c) * c;
-  const double b5 = 0.2 - (0.1667 - 0.0088 * c) * c;
-  const double Z2 = Z * Z;
-  B = B0 - b2 * Z2 * (1 - (b4 - 0.12 * Z2) * Z2);
-  l = Z * (1 - Z2 * (b3 - Z2 * b5));
+  mxyblFromFootpoint(B0, std::sin(B0), std::cos(B0), Y, B, l);
 }
 
 double MeridArc(int32_t N, double B1, double B2, double c, double e2) {

@@ -87,6 +87,19 @@ void crossing(double X1, double Y1, double X2, double Y2, double X3, double Y3, 
   RY = static_cast<double>(R[1]);
 }
 
+// The crossing (rx, ry) of the lines P1P2 and P3P4; when it lies in the ring it becomes
+// (X, Y) with Found set.
+void crossingInRing(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
+                    double Y4, std::span<const RDn> ring, double& rx, double& ry, double& X,
+                    double& Y, bool& Found) {
+  crossing(X1, Y1, X2, Y2, X3, Y3, X4, Y4, rx, ry);
+  if (BoundedD(rx, ry, ring)) {
+    X = rx;
+    Y = ry;
+    Found = true;
+  }
+}
+
 }  // namespace
 
 void Line2Croiser(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3,
@@ -125,12 +138,7 @@ void DoisLine(double X1, double Y1, double X2, double Y2, double X3, double Y3, 
   Found = false;
   const RDn ring[5] = {{X3, Y3}, {X2, Y2}, {X4, Y4}, {X1, Y1}, {X3, Y3}};
   double rx = 0, ry = 0;
-  crossing(X1, Y1, X2, Y2, X3, Y3, X4, Y4, rx, ry);
-  if (BoundedD(rx, ry, ring)) {
-    X = rx;
-    Y = ry;
-    Found = true;
-  }
+  crossingInRing(X1, Y1, X2, Y2, X3, Y3, X4, Y4, ring, rx, ry, X, Y, Found);
 }
 
 void CroiserNaz(double X1, double Y1, double X2, double Y2, double& Px, double& Py, double Tol,
@@ -164,12 +172,7 @@ void DoisLineA(double X1, double Y1, double X2, double Y2, double X3, double Y3,
                        {X3 - dx, Y3 - dy},
                        {X3 + dx, Y3 + dy}};
   double rx = 0, ry = 0;
-  crossing(X1, Y1, X2, Y2, X3, Y3, X4, Y4, rx, ry);
-  if (BoundedD(rx, ry, ring)) {
-    X = rx;
-    Y = ry;
-    Found = true;
-  }
+  crossingInRing(X1, Y1, X2, Y2, X3, Y3, X4, Y4, ring, rx, ry, X, Y, Found);
   if (GeoDistanse(rx, ry, X3, Y3) + GeoDistanse(rx, ry, X4, Y4) > 1.1 * s34.len) Found = false;
 }
 

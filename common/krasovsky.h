@@ -37,4 +37,18 @@ inline void checkNotPole(long double cosB) {
     throw MathError("Floating point division by zero: Mblxy at a pole (cos B = 0)");
 }
 
+// Mxybl from the footpoint latitude B0 on: its sine and cosine sB0, cB0 given.
+inline void mxyblFromFootpoint(double B0, double sB0, double cB0, double Y, double& B, double& l) {
+  const double c = cB0 * cB0;
+  const double N0 = 6399698.902 - (21562.267 - (108.973 - 0.612 * c) * c) * c;
+  const double Z = Y / (N0 * cB0);
+  const double b2 = (0.5 + 0.0033692 * c) * sB0 * cB0;
+  const double b3 = 0.333333 - (0.166667 - 0.001123 * c) * c;
+  const double b4 = 0.25 + (0.16161 + 0.00562 * c) * c;
+  const double b5 = 0.2 - (0.1667 - 0.0088 * c) * c;
+  const double Z2 = Z * Z;
+  B = B0 - b2 * Z2 * (1 - (b4 - 0.12 * Z2) * Z2);
+  l = Z * (1 - Z2 * (b3 - Z2 * b5));
+}
+
 }  // namespace topo::krasovsky
