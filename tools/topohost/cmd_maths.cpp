@@ -147,6 +147,8 @@ int runGk(const std::vector<std::string>& args) {
   std::printf(
       "zone %d (axial meridian %d°)\nX = %.3f m\nY = %.3f m (with the false easting of 500000 m)\n",
       zone, 6 * zone - 3, X, Y + kFalseEasting);
+  // The dialogs write the zone number before the easting.
+  std::printf("as the dialogs show it: X = %.1f, Y = %d %.1f\n", X, zone, Y + kFalseEasting);
   return 0;
 }
 
