@@ -1,0 +1,25 @@
+// The plain text of RTF documents, the way a rich-edit control shows it: one line per
+// paragraph, without the fonts, colours, styles, pictures and document information.
+// The lists of the editor are Cyrillic, so \'xx escapes and raw 8-bit bytes are read
+// as code page 1251 whatever code page the document declares; \uN characters are
+// taken as Unicode.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace topo {
+
+// The paragraphs of an RTF text, as UTF-8 lines. \par, \line, \sect, \page and \row
+// end a line; the mark that ends the last paragraph opens no further empty line, as
+// the control's own final paragraph mark does. Tolerant of damage: an unmatched "}"
+// is ignored and a missing one ends the text.
+std::vector<std::string> rtfLines(std::string_view rtf);
+
+// The lines of the file at Path: RTF when it begins with "{\rtf", otherwise plain code
+// page 1251 text lines, as the control loads a file that is not RTF. InOutError when
+// the file cannot be opened or read.
+std::vector<std::string> readRtfLines(const std::string& path);
+
+}  // namespace topo
