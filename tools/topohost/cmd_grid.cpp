@@ -1,0 +1,158 @@
+// topohost grid: the coordinate grid lines of a sheet frame, computed and drawn by
+// Reliefgrid.so as the editor has it do: the map window and the coordinate mode are
+// fed through the setters, SetkaVysot finds the ends of the lines on the four edges and
+// ShowSetka draws them on the page. The frame itself is drawn around them for reference.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "canvas/qt_canvas.h"
+#include "dvarglob.h"
+#include "host.h"
+#include "ui/application.h"
+
+namespace topohost {
+
+namespace {
+
+using topo::RDn;
+
+constexpr double kFalseEasting = 500000.0;
+constexpr int kDrawing = 900;  // the frame's longer side on the page, pixels
+constexpr int kMargin = 60;
+
+using SetMapWindowFn = void(double, double, double, double, long double);
+using SetCoordModeFn = void(uint8_t, double);
+using MblxyFn = void(double, double, double, double&, double&);
+using SetkaVysotFn = void(double, std::span<const RDn>, std::vector<RDn>&, std::vector<RDn>&,
+                          std::vector<RDn>&, std::vector<RDn>&);
+using ShowSetkaFn = void(topo::Canvas&, std::span<const RDn>, std::span<const RDn>,
+                         std::span<const RDn>, std::span<const RDn>);
+const char* const kUsage =
+    "grid OUT.png|OUT.pdf|OUT.svg STEP --rect XMAX XMIN YMAX YMIN | --geo NORTH SOUTH WEST EAST "
+    "L0: the grid lines of a sheet frame (metres; degrees)";
+
+double parsed(const std::string& text, const std::string& what) {
+  std::istringstream in(text);
+  double v = 0;
+  in >> v;
+  if (text.empty() || in.fail() || !in.eof() || !std::isfinite(v))
+    throw Failure("grid: " + what + " \"" + text + "\" is not a number");
+  return v;
+}
+
+double radians(const std::string& text, const std::string& what) {
+  return parsed(text, what) * std::numbers::pi / 180;
+}
+
+struct Frame {
+  std::vector<RDn> corners;  // as SetkaVysot is given them (B, L in geographic mode)
+  std::vector<RDn> plane;    // NW, NE, SE, SW in plane metres with the false easting
+  uint8_t mode = 0;
+  double l0 = 0;
+};
+
+Frame readFrame(const Plugin& grid, const std::vector<std::string>& a) {
+  Frame f;
+  if (a.size() == 7 && a[2] == "--rect") {
+    const double xmax = parsed(a[3], "XMAX"), xmin = parsed(a[4], "XMIN");
+    const double ymax = parsed(a[5], "YMAX"), ymin = parsed(a[6], "YMIN");
+    f.plane = {{xmax, ymin}, {xmax, ymax}, {xmin, ymax}, {xmin, ymin}};
+    return f;
+  }
+  if (a.size() == 8 && a[2] == "--geo") {
+    const double n = radians(a[3], "NORTH"), s = radians(a[4], "SOUTH");
+    const double w = radians(a[5], "WEST"), e = radians(a[6], "EAST");
+    f.mode = 2;
+    f.l0 = radians(a[7], "L0");
+    f.corners = {{n, w}, {n, e}, {s, e}, {s, w}};
+    const auto mblxy = grid.fn<MblxyFn>("Mblxy");
+    for (const RDn& c : f.corners) {
+      RDn p;
+      mblxy(c.X, c.Y, f.l0, p.X, p.Y);
+      p.Y += kFalseEasting;
+      f.plane.push_back(p);
+    }
+    return f;
+  }
+  throw Failure(std::string("usage: ") + kUsage);
+}
+
+int runGrid(const std::vector<std::string>& args) {
+  if (args.size() < 2) throw Failure(std::string("usage: ") + kUsage);
+  const Plugin grid("Reliefgrid.so");
+  const std::string out = args[0];
+  const double step = parsed(args[1], "STEP");
+  const Frame f = readFrame(grid, args);
+
+  double xmax = -INFINITY, xmin = INFINITY, ymax = -INFINITY, ymin = INFINITY;
+  for (const RDn& p : f.plane) {
+    xmax = std::max(xmax, p.X), xmin = std::min(xmin, p.X);
+    ymax = std::max(ymax, p.Y), ymin = std::min(ymin, p.Y);
+  }
+  if (!(xmax > xmin) || !(ymax > ymin)) throw Failure("grid: the frame has no height or width");
+  const long double masht = kDrawing / std::max(xmax - xmin, ymax - ymin);
+  const int width = static_cast<int>(std::lround((ymax - ymin) * masht)) + 2 * kMargin;
+  const int height = static_cast<int>(std::lround((xmax - xmin) * masht)) + 2 * kMargin;
+
+  // A rectangular frame is the map window itself; for the page the window then grows
+  // by the margin, so that the frame's edges lie inside the picture.
+  grid.fn<SetCoordModeFn>("SetCoordMode")(f.mode, f.l0);
+  const auto setWindow = grid.fn<SetMapWindowFn>("SetMapWindow");
+  setWindow(xmax, xmin, ymax, ymin, masht);
+  std::vector<RDn> west, east, north, south;
+  try {
+    grid.fn<SetkaVysotFn>("SetkaVysot")(step, f.corners, west, east, north, south);
+  } catch (const std::exception& e) {
+    throw Failure(std::string("grid: SetkaVysot: ") + e.what());
+  }
+  const double m = kMargin / static_cast<double>(masht);
+  setWindow(xmax + m, xmin - m, ymax + m, ymin - m, masht);
+
+  topo::ensureApplication();  // the caption's fonts
+  topo::PageOutput page(out, width, height);
+  topo::Canvas& c = page.canvas();
+  c.setBrush({0xFFFFFF, topo::BrushStyle::Solid});
+  c.setPen({0xFFFFFF, 1, topo::PenStyle::Clear});
+  c.fillRect(0, 0, width, height);
+  c.setPen({0x000000, 1, topo::PenStyle::Solid});
+  grid.fn<ShowSetkaFn>("ShowSetka")(c, west, east, north, south);
+
+  // The frame, in red over the lines.
+  c.setPen({0x0000C0, 2, topo::PenStyle::Solid});
+  auto at = [&](const RDn& p) {
+    return topo::Point{static_cast<int32_t>(std::lround((p.Y - (ymin - m)) * masht)),
+                       static_cast<int32_t>(std::lround(((xmax + m) - p.X) * masht))};
+  };
+  const topo::Point last = at(f.plane[3]);
+  c.moveTo(last.x, last.y);
+  for (const RDn& p : f.plane) {
+    const topo::Point q = at(p);
+    c.lineTo(q.x, q.y);
+  }
+  c.setFont({"Sans", 14, false, false, 0x000000});
+  char caption[160];
+  std::snprintf(caption, sizeof caption, "step %g m: %zu lines across, %zu lines down", step,
+                east.size(), north.size());
+  c.textOut(kMargin, 10, caption);
+  for (const std::string& file : page.finish()) std::printf("wrote %s\n", file.c_str());
+  std::printf("west/east ends: %zu, south/north ends: %zu\n", east.size(), north.size());
+  for (size_t k = 0; k < north.size(); ++k)
+    std::printf("  N-S %2zu: %.3f %.3f -> %.3f %.3f\n", k, north[k].X, north[k].Y, south[k].X,
+                south[k].Y);
+  for (size_t k = 0; k < east.size(); ++k)
+    std::printf("  W-E %2zu: %.3f %.3f -> %.3f %.3f\n", k, west[k].X, west[k].Y, east[k].X,
+                east[k].Y);
+  return 0;
+}
+
+const bool registered = registerCommand({"grid", kUsage, runGrid});
+
+}  // namespace
+
+}  // namespace topohost
