@@ -1,0 +1,72 @@
+#include "hatching.h"
+
+#include <algorithm>
+
+#include "dmatemat.h"
+#include "numbers/numbers.h"
+
+namespace {
+
+using topo::RNn;
+
+// Whether the end of a step may be inked: inside the ring and on none of its edges.
+bool inkable(int32_t x, int32_t y, std::span<const RNn> Pts, double Tol) {
+  if (!topo::Bounded(x, y, Pts)) return false;
+  for (size_t j = 0; j + 1 < Pts.size(); ++j) {
+    bool near = false;
+    topo::Croiser(Pts[j].X, Pts[j].Y, Pts[j + 1].X, Pts[j + 1].Y, x, y, Tol, near);
+    if (near) return false;
+  }
+  return true;
+}
+
+// Count of lines or steps over a side of the box; the side is taken whole, as it may
+// not fit 32 bits.
+int64_t countOver(int32_t lo, int32_t hi, int32_t step) {
+  const long double side = static_cast<long double>(int64_t{hi} - int64_t{lo});
+  return topo::Round64(side / step) + 1;
+}
+
+}  // namespace
+
+TOPO_EXPORT void PrnNeft(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, double A, double B,
+                         uint8_t Vertical) {
+  if (Pts.empty()) return;
+  int32_t xmin = Pts[0].X, xmax = Pts[0].X, ymin = Pts[0].Y, ymax = Pts[0].Y;
+  for (const RNn& p : Pts) {
+    xmin = std::min(xmin, p.X);
+    xmax = std::max(xmax, p.X);
+    ymin = std::min(ymin, p.Y);
+    ymax = std::max(ymax, p.Y);
+  }
+  const double tol = static_cast<double>(0.05L * A);
+  int32_t s = topo::Round(0.1L * A);
+  if (s == 0) s = 1;
+  int32_t t = topo::Round(static_cast<long double>(B));
+  if (t == 0) t = 1;
+
+  const bool vertical = Vertical != 0;
+  // Along a line the walk runs over u; the lines are laid over w.
+  const int32_t umin = vertical ? ymin : xmin, umax = vertical ? ymax : xmax;
+  const int32_t wmin = vertical ? xmin : ymin, wmax = vertical ? xmax : ymax;
+  const int64_t lines = countOver(wmin, wmax, t);
+  const int64_t steps = countOver(umin, umax, s);
+  if (lines < 1 || steps < 1) return;
+
+  int32_t w = wmin;
+  for (int64_t l = 0; l < lines; ++l, w = topo::wrapAdd(w, t)) {
+    int32_t u = umin;
+    for (int64_t k = 0; k < steps; ++k) {
+      const int32_t from = u;
+      u = topo::wrapAdd(u, s);
+      const int32_t x = vertical ? w : u, y = vertical ? u : w;
+      if (!inkable(x, y, Pts, tol)) continue;
+      if (vertical) {
+        Canvas.moveTo(w, from);
+      } else {
+        Canvas.moveTo(from, w);
+      }
+      Canvas.lineTo(x, y);
+    }
+  }
+}
