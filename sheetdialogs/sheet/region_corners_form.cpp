@@ -1,0 +1,192 @@
+// The two region forms: four corner boxes at the corners of a rectangle outlined by
+// bevel lines, and the standard OK and Cancel buttons that write the form's OK byte.
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "region_corners.h"
+
+namespace topo {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QFrame* bevel(QWidget* parent, QFrame::Shape shape) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(shape);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+// The frame both forms share. The byte is written by the buttons alone: Enter clicks OK
+// and Escape clicks Cancel, as the standard buttons of the original did, while the
+// window's close box leaves the byte as it was.
+class RegionForm : public Form {
+ public:
+  RegionForm(WindowHandle owner, const char* caption, const char* cancelName, uint8_t& okByte)
+      : Form(owner), okByte_(okByte) {
+    setWindowTitle(QString::fromLatin1(caption));
+    corners_ = new QGridLayout;
+    corners_->setSpacing(0);
+    corners_->addWidget(bevel(this, QFrame::HLine), 0, 1);
+    corners_->addWidget(bevel(this, QFrame::HLine), 2, 1);
+    corners_->addWidget(bevel(this, QFrame::VLine), 1, 0, Qt::AlignHCenter);
+    corners_->addWidget(bevel(this, QFrame::VLine), 1, 2, Qt::AlignHCenter);
+    corners_->setRowMinimumHeight(1, 24);
+    corners_->setColumnMinimumWidth(1, 40);
+
+    auto* OkBitBtn = make<QPushButton>("OkBitBtn");
+    OkBitBtn->setText(QStringLiteral("OK"));
+    OkBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    OkBitBtn->setDefault(true);
+    auto* cancel = make<QPushButton>(cancelName);
+    cancel->setText(QStringLiteral("Cancel"));
+    cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cancel_ = cancel;
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OkBitBtn);
+    buttons->addWidget(cancel);
+
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(corners_);
+    all->addSpacing(8);
+    all->addLayout(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+
+    onClick(OkBitBtn, this, &RegionForm::OkBitBtnClick);
+  }
+
+  void OkBitBtnClick() {
+    okByte_ = 1;
+    accept();
+  }
+
+  QLineEdit* edit(int n) const {
+    return component<QLineEdit>(("Edit" + std::to_string(n)).c_str());
+  }
+
+ protected:
+  // The Cancel button's handler of both forms, under the name each form gives it.
+  void cancelled() {
+    okByte_ = 0;
+    reject();
+  }
+  // Column and row 0 or 1 of the box: 0 west or north, 1 east or south.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+      cancel_->click();
+    else
+      QDialog::keyPressEvent(event);
+  }
+  QGroupBox* box(int column, int row) {
+    auto* b = new QGroupBox(this);
+    corners_->addWidget(b, 2 * row, 2 * column);
+    return b;
+  }
+  QLineEdit* field(QGroupBox* box, int n, int chars) {
+    auto* e = make<QLineEdit>(("Edit" + std::to_string(n)).c_str(), box);
+    e->setAlignment(Qt::AlignRight);
+    const QFontMetrics fm(e->font());
+    e->setFixedWidth(fm.horizontalAdvance(QLatin1Char('0')) * chars + 16);
+    return e;
+  }
+
+ private:
+  uint8_t& okByte_;
+  QPushButton* cancel_;
+  QGridLayout* corners_;
+};
+
+class TDivideMapFrm1 : public RegionForm {
+ public:
+  explicit TDivideMapFrm1(WindowHandle owner)
+      : RegionForm(owner, "DivideMapFrm1", "CancelBitBtn", DivideMapOk1) {
+    // Edits in pairs: top-left, top-right, bottom-left, bottom-right.
+    const int places[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (int k = 0; k < 4; ++k) {
+      QGroupBox* b = box(places[k][0], places[k][1]);
+      auto* grid = new QGridLayout(b);
+      for (int i = 0; i < 2; ++i) {
+        grid->addWidget(new QLabel(QString::fromLatin1(i == 0 ? "X" : "Y"), b), i, 0);
+        grid->addWidget(field(b, 2 * k + i + 1, 11), i, 1);
+      }
+    }
+    edit(1)->setFocus();
+    onClick(component<QPushButton>("CancelBitBtn"), this, &TDivideMapFrm1::CancelBitBtnClick);
+  }
+  void CancelBitBtnClick() { cancelled(); }
+  void FillDivideMap1(const DivideMapTexts1& texts) {
+    for (int i = 0; i < 8; ++i) edit(i + 1)->setText(q(texts[i]));
+  }
+  DivideMapTexts1 texts() const {
+    DivideMapTexts1 t;
+    for (int i = 0; i < 8; ++i) t[i] = edit(i + 1)->text().toStdString();
+    return t;
+  }
+};
+
+class TDivideMapFrm : public RegionForm {
+ public:
+  explicit TDivideMapFrm(WindowHandle owner)
+      : RegionForm(owner, "DivideMapFrm", "BitBtn1", DivideMapOk) {
+    // Boxes of six edits: top-left, top-right, bottom-right, bottom-left.
+    const int places[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k) {
+      QGroupBox* b = box(places[k][0], places[k][1]);
+      auto* grid = new QGridLayout(b);
+      grid->setHorizontalSpacing(4);
+      for (int row = 0; row < 2; ++row) {
+        grid->addWidget(new QLabel(QString::fromLatin1(row == 0 ? "B" : "L"), b), row, 0);
+        for (int i = 0; i < 3; ++i)
+          grid->addWidget(field(b, 6 * k + 3 * row + i + 1, i == 2 ? 4 : 3), row, i + 1);
+      }
+    }
+    edit(1)->setFocus();
+    onClick(component<QPushButton>("BitBtn1"), this, &TDivideMapFrm::BitBtn1Click);
+  }
+  void BitBtn1Click() { cancelled(); }
+  void FillDivideMap(const DivideMapTexts& texts) {
+    for (int i = 0; i < 24; ++i) edit(i + 1)->setText(q(texts[i]));
+  }
+  DivideMapTexts texts() const {
+    DivideMapTexts t;
+    for (int i = 0; i < 24; ++i) t[i] = edit(i + 1)->text().toStdString();
+    return t;
+  }
+};
+
+}  // namespace
+
+}  // namespace topo
+
+void ShowDivideMapFrm1(topo::WindowHandle AppHandle, topo::TDn& Pts, double Xtop, double Xbottom,
+                       double Yright, double Yleft, uint8_t& Ok) {
+  using namespace topo;
+  Pts.resize(5);
+  auto form = std::make_unique<TDivideMapFrm1>(AppHandle);
+  form->FillDivideMap1(topo::FillDivideMap1(Xtop, Xbottom, Yright, Yleft));
+  form->execModal();
+  Pts = DivideMapRing1(form->texts());
+  Ok = DivideMapOk1;
+}
+
+void ShowDivideMapFrm(topo::WindowHandle AppHandle, topo::TDn& Pts, double L0, double Bnorth,
+                      double Bsouth, double Least, double Lwest, uint8_t& Ok) {
+  using namespace topo;
+  Pts.resize(5);
+  auto form = std::make_unique<TDivideMapFrm>(AppHandle);
+  form->FillDivideMap(topo::FillDivideMap(Bnorth, Bsouth, Least, Lwest));
+  form->execModal();
+  Pts = DivideMapRing(form->texts(), L0);
+  Ok = DivideMapOk;
+}

@@ -1,0 +1,233 @@
+// topohost sheetform: the passport, the two region-corner dialogs and the small choices
+// of the dialog library, opened through the plug-in as the editor opens them, with what
+// each hands back printed when it closes; with --shot the dialog is shot to a PNG
+// offscreen and closed at once.
+#include <QApplication>
+#include <QBuffer>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <numbers>
+
+#include "canvas/qt_canvas.h"
+#include "dvarglob.h"
+#include "files/files.h"
+#include "host.h"
+#include "text/text.h"
+#include "ui/application.h"
+#include "ui/form.h"
+
+namespace topohost {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+double realArg(const std::string& s) {
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (s.empty() || *end != '\0' || !std::isfinite(v))
+    throw Failure("sheetform: \"" + s + "\" is not a number");
+  return v;
+}
+
+int32_t intArg(const std::string& s) {
+  try {
+    return topo::strToInt(s);
+  } catch (const std::exception&) {
+    throw Failure("sheetform: \"" + s + "\" is not a whole number");
+  }
+}
+
+double radians(const std::string& degrees) { return realArg(degrees) * std::numbers::pi / 180; }
+
+void printRing(const topo::TDn& pts, uint8_t ok) {
+  std::printf("Ok %d\n", ok);
+  for (size_t i = 0; i < pts.size(); ++i)
+    std::printf("Pts[%zu] %s %s\n", i, topo::formatFixed(pts[i].X, 0, 2).c_str(),
+                topo::formatFixed(pts[i].Y, 0, 2).c_str());
+}
+
+// A form: its arguments after the form's name, and how to call it on the plug-in.
+struct Form {
+  const char* usage;
+  size_t argCount;
+  std::function<void(const Plugin&, topo::WindowHandle, const Args&)> call;
+};
+
+const std::map<std::string, Form>& forms() {
+  using W = topo::WindowHandle;
+  static const std::map<std::string, Form> all = {
+      {"passport",
+       {"PATH: the passport of the sheet of PATH (its .psp file)", 1,
+        [](const Plugin& p, W h, const Args& a) {
+          p.fn<void(W, const std::string&)>("ShowPasportFrm")(h, a[0]);
+        }}},
+      {"regions1",
+       {"XTOP XBOTTOM YRIGHT YLEFT: the region corners in plane coordinates", 4,
+        [](const Plugin& p, W h, const Args& a) {
+          topo::TDn pts;
+          uint8_t ok = 0;
+          p.fn<void(W, topo::TDn&, double, double, double, double, uint8_t&)>("ShowDivideMapFrm1")(
+              h, pts, realArg(a[0]), realArg(a[1]), realArg(a[2]), realArg(a[3]), ok);
+          printRing(pts, ok);
+        }}},
+      {"regions",
+       {"L0 BNORTH BSOUTH LEAST LWEST: the region corners in degrees (decimal)", 5,
+        [](const Plugin& p, W h, const Args& a) {
+          topo::TDn pts;
+          uint8_t ok = 0;
+          p.fn<void(W, topo::TDn&, double, double, double, double, double, uint8_t&)>(
+              "ShowDivideMapFrm")(h, pts, radians(a[0]), radians(a[1]), radians(a[2]),
+                                  radians(a[3]), radians(a[4]), ok);
+          printRing(pts, ok);
+        }}},
+      {"echel",
+       {"MODE: the sheet scale (MODE ? for the local grid)", 1,
+        [](const Plugin& p, W h, const Args& a) {
+          if (a[0].size() != 1) throw Failure("sheetform echel: the mode is one character");
+          int32_t scale = -1;
+          p.fn<void(W, char, int32_t&)>("ShowEchelFrm")(h, a[0][0], scale);
+          std::printf("Scale %d\n", scale);
+        }}},
+      {"propimg",
+       {"W H COLOUR: the image information", 3,
+        [](const Plugin& p, W h, const Args& a) {
+          p.fn<void(W, int32_t, int32_t, const std::string&)>("ShowPropImgFrm")(h, intArg(a[0]),
+                                                                                intArg(a[1]), a[2]);
+        }}},
+      {"infofile",
+       {"NOBJ NNAMES: the file information", 2,
+        [](const Plugin& p, W h, const Args& a) {
+          p.fn<void(W, int32_t, int32_t)>("ShowInfoFileFrm")(h, intArg(a[0]), intArg(a[1]));
+        }}},
+      {"larger",
+       {": the whole or half width", 0,
+        [](const Plugin& p, W h, const Args&) {
+          uint8_t choice = 0;
+          p.fn<void(W, uint8_t&)>("ShowLargerFrm")(h, choice);
+          std::printf("Choice %d\n", choice);
+        }}},
+      {"metrrad",
+       {": metres or radians", 0,
+        [](const Plugin& p, W h, const Args&) {
+          uint8_t units = 0;
+          p.fn<void(W, uint8_t&)>("ShowMetrRadForm")(h, units);
+          std::printf("Units %d\n", units);
+        }}},
+      {"movetrp",
+       {": the shift of the whole sheet", 0,
+        [](const Plugin& p, W h, const Args&) {
+          std::string dx, dy;
+          p.fn<void(W, std::string&, std::string&)>("ShowMoveTrpFrm")(h, dx, dy);
+          std::printf("Dx \"%s\"\nDy \"%s\"\n", dx.c_str(), dy.c_str());
+        }}},
+      {"objtipe",
+       {": the kind of a new object", 0,
+        [](const Plugin& p, W h, const Args&) {
+          uint8_t kind = 0;
+          p.fn<void(W, uint8_t&)>("ShowObjTipeFrm")(h, kind);
+          std::printf("Kind %d\n", kind);
+        }}},
+      {"rect",
+       {": the size of a rectangle", 0,
+        [](const Plugin& p, W h, const Args&) {
+          double w = 0, ht = 0;
+          p.fn<void(W, double&, double&)>("ShowRectUslovFrm")(h, w, ht);
+          std::printf("Width %s\nHeight %s\n", topo::formatFixed(w, 0, 3).c_str(),
+                      topo::formatFixed(ht, 0, 3).c_str());
+        }}},
+  };
+  return all;
+}
+
+// Offscreen nothing may wait for a click: message boxes are printed and closed, and the
+// first dialog is shot and closed.
+void shootFirstDialog(const std::string& shot, bool& taken) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [shot, &taken] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        std::printf("message: %s\n", box->text().toStdString().c_str());
+        box->done(QMessageBox::Ok);
+        continue;
+      }
+      auto* d = qobject_cast<QDialog*>(w);
+      if (d == nullptr || taken) continue;
+      QByteArray png;
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      d->grab().save(&buffer, "PNG");
+      topo::replaceFile(shot, std::string(png.constData(), static_cast<size_t>(png.size())));
+      taken = true;
+      std::printf("wrote %s\n", shot.c_str());
+      d->reject();
+    }
+  });
+  timer->start(2);
+}
+
+int runSheetForm(const Args& args) {
+  std::string shot;
+  Args plain;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--shot" && i + 1 < args.size())
+      shot = args[++i];
+    else if (args[i].rfind("--", 0) == 0)
+      throw Failure("sheetform: unknown or incomplete option " + args[i]);
+    else
+      plain.push_back(args[i]);
+  }
+  if (plain.empty()) {
+    std::string list;
+    for (const auto& [name, f] : forms()) list += "\n  " + name + " " + f.usage;
+    throw Failure("sheetform: name a form:" + list);
+  }
+  const auto it = forms().find(plain[0]);
+  if (it == forms().end()) throw Failure("sheetform: no form called " + plain[0]);
+  const Args rest(plain.begin() + 1, plain.end());
+  if (rest.size() != it->second.argCount)
+    throw Failure("sheetform " + it->first + " " + it->second.usage);
+  if (!shot.empty()) {
+    if (topo::pageFormatOf(shot) != topo::PageFormat::Png)
+      throw Failure("sheetform: the screenshot is written as PNG; name a .png file");
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  topo::ensureApplication();
+  bool taken = false;
+  if (!shot.empty()) shootFirstDialog(shot, taken);
+  // The editor's main window, the owner of the plug-in's dialogs.
+  QWidget main;
+  main.setWindowTitle(QStringLiteral("topohost"));
+  main.resize(320, 200);
+  topo::WindowHandle owner = 0;
+  if (shot.empty()) {
+    main.show();
+    owner = static_cast<topo::WindowHandle>(main.winId());
+  }
+  const Plugin dialogs("Sheetdialogs.so");
+  it->second.call(dialogs, owner, rest);
+  if (!shot.empty() && !taken) {
+    std::fprintf(stderr, "topohost: sheetform: no dialog was shown\n");
+    return 1;
+  }
+  return 0;
+}
+
+const bool registered = registerCommand(
+    {"sheetform",
+     "sheetform FORM [--shot OUT.png] ARGS: the passport, region-corner and small choice "
+     "dialogs (passport, regions1, regions, echel, propimg, infofile, larger, metrrad, "
+     "movetrp, objtipe, rect), printing what each hands back",
+     runSheetForm});
+
+}  // namespace
+
+}  // namespace topohost
