@@ -1,0 +1,41 @@
+#include "lists/layers.h"
+
+#include <optional>
+
+#include "files/files.h"
+#include "lists/list_paths.h"
+#include "loader/dynlib.h"
+#include "text/text.h"
+#include "ui/rtf_text.h"
+
+namespace topo {
+
+std::string layerFolder() { return programFolder(); }
+
+std::string layerListName(int32_t Kind) { return Kind == 10 ? "Sloys.rtf" : "Sloys5.rtf"; }
+
+std::vector<std::string> readListItems(const std::string& path) {
+  if (!FileExists(path)) return {};
+  return readRtfLines(path);
+}
+
+std::string collectLayerCodes(const std::string& folder, const std::vector<std::string>& layers,
+                              std::vector<int32_t>& Codes) {
+  Codes.assign(1, 0);
+  size_t count = 0;
+  for (const std::string& layer : layers) {
+    const std::optional<std::string> path = pathInside(folder, layer + ".rtf");
+    if (!path) return outsideFolderMessage(layer, folder);
+    if (!FileExists(*path)) return "Файл " + *path + " не существует.";
+    const std::vector<std::string> lines = readRtfLines(*path);
+    for (size_t i = 1; i < lines.size(); ++i) {
+      Codes.push_back(0);
+      Codes[count] = strToInt(lines[i]);
+      ++count;
+    }
+  }
+  if (count == 0) return "Не указаны слои.";
+  return {};
+}
+
+}  // namespace topo

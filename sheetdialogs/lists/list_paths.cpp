@@ -1,0 +1,22 @@
+#include "lists/list_paths.h"
+
+namespace topo {
+
+std::optional<std::string> pathInside(const std::string& folder, const std::string& relative) {
+  if (relative.find('\0') != std::string::npos) return std::nullopt;
+  size_t start = 0;
+  while (start <= relative.size()) {
+    size_t end = relative.find('/', start);
+    if (end == std::string::npos) end = relative.size();
+    if (relative.compare(start, end - start, "..") == 0) return std::nullopt;
+    start = end + 1;
+  }
+  if (!folder.empty() && folder.back() == '/') return folder + relative;
+  return folder + "/" + relative;
+}
+
+std::string outsideFolderMessage(const std::string& name, const std::string& folder) {
+  return "Имя \"" + name + "\" ведёт за пределы папки " + folder + ", файл не открыт.";
+}
+
+}  // namespace topo

@@ -1,0 +1,153 @@
+// The layer, code, region and district lists without the dialogs.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lists/layers.h"
+#include "lists/list_paths.h"
+#include "lists/regions.h"
+#include "lists_support.h"
+#include "numbers/errors.h"
+#include "sheet_support.h"
+
+namespace {
+
+using Codes = std::vector<int32_t>;
+using Strings = std::vector<std::string>;
+
+class LayerCodes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    liststest::writeRtf(dir_ / "A.rtf", {"Layer A", "10", "20"});
+    liststest::writeRtf(dir_ / "B.rtf", {"Layer B", "30"});
+    liststest::writeRtf(dir_ / "Title only.rtf", {"Nothing but the title"});
+    liststest::writeRtf(dir_ / "Рельеф суши.rtf", {"Рельеф", "-7", "$1F"});
+    liststest::writeRtf(dir_ / "Bad.rtf", {"Bad", "40", "4x"});
+  }
+  std::string collect(const Strings& layers) {
+    return topo::collectLayerCodes(folder_, layers, codes_);
+  }
+  sheettest::TempDir tmp_;
+  const std::filesystem::path& dir_ = tmp_.path;
+  const std::string folder_ = dir_.string() + "/";
+  Codes codes_{7, 7, 7};  // the caller's previous array
+};
+
+TEST_F(LayerCodes, TheTickedLayersGiveTheirCodesInOrderAndOneZero) {
+  EXPECT_EQ(collect({"A", "B"}), "");
+  EXPECT_EQ(codes_, (Codes{10, 20, 30, 0}));
+  EXPECT_EQ(collect({"B", "A"}), "");
+  EXPECT_EQ(codes_, (Codes{30, 10, 20, 0}));
+  // The file is named by the layer's text exactly, Cyrillic and blanks included.
+  EXPECT_EQ(collect({"Рельеф суши"}), "");
+  EXPECT_EQ(codes_, (Codes{-7, 31, 0}));
+}
+
+TEST_F(LayerCodes, NoCodeCollectedAsksForLayers) {
+  for (const Strings& layers : {Strings{}, Strings{"Title only"}}) {
+    EXPECT_EQ(collect(layers), "Не указаны слои.");
+    EXPECT_EQ(codes_, Codes{0});
+  }
+}
+
+TEST_F(LayerCodes, AMissingLayerFileEndsTheCollectionWithWhatItHas) {
+  EXPECT_EQ(collect({"A", "Missing", "B"}), "Файл " + folder_ + "Missing.rtf не существует.");
+  EXPECT_EQ(codes_, (Codes{10, 20, 0}));
+}
+
+TEST_F(LayerCodes, ACodeThatIsNotAnIntegerKeepsTheCodesReadSoFar) {
+  EXPECT_THROW(collect({"A", "Bad", "B"}), topo::ConvertError);
+  EXPECT_EQ(codes_, (Codes{10, 20, 40, 0, 0}));
+}
+
+TEST_F(LayerCodes, ALayerNameThatLeadsOutOfTheFolderIsRefused) {
+  // A file of that name outside the folder would otherwise be read.
+  liststest::writeRtf(dir_.parent_path() / (dir_.filename().string() + "_out.rtf"),
+                      {"Outside", "666"});
+  const std::string escape = "../" + dir_.filename().string() + "_out";
+  EXPECT_EQ(collect({"A", escape, "B"}), topo::outsideFolderMessage(escape, folder_));
+  EXPECT_EQ(codes_, (Codes{10, 20, 0}));
+  std::filesystem::remove(dir_.parent_path() / (dir_.filename().string() + "_out.rtf"));
+  EXPECT_NE(topo::outsideFolderMessage(escape, folder_).find(escape), std::string::npos);
+}
+
+TEST(ListPaths, ANameStaysInsideItsFolder) {
+  struct Case {
+    std::string relative;
+    std::optional<std::string> path;
+  };
+  const Case cases[] = {
+      {"Layer.rtf", "/lists/Layer.rtf"},
+      {"sub/Layer.rtf", "/lists/sub/Layer.rtf"},
+      {"/etc/x.rtf", "/lists//etc/x.rtf"},  // joined after the folder: still inside
+      {"...rtf", "/lists/...rtf"},          // the layer ".." with its extension
+      {"a..b/..c", "/lists/a..b/..c"},
+      {"", "/lists/"},
+      {"../x.rtf", std::nullopt},
+      {"..", std::nullopt},
+      {"sub/../../x", std::nullopt},
+      {"sub/..", std::nullopt},
+      {std::string("a\0b", 3), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(topo::pathInside("/lists/", c.relative), c.path) << c.relative;
+    EXPECT_EQ(topo::pathInside("/lists", c.relative), c.path)
+        << "without the slash: " << c.relative;
+  }
+}
+
+TEST(LayerLists, TheClassifierChoosesTheListAndAMissingListIsEmpty) {
+  EXPECT_EQ(topo::layerListName(10), "Sloys.rtf");
+  for (const int32_t kind : {5, 0, -10, 11, 2147483647})
+    EXPECT_EQ(topo::layerListName(kind), "Sloys5.rtf");
+  sheettest::TempDir tmp;
+  EXPECT_TRUE(topo::readListItems((tmp.path / "Sloys.rtf").string()).empty());
+  liststest::writeRtf(tmp.path / "Sloys.rtf", {"Рельеф суши", "", "Дороги {главные}"});
+  EXPECT_EQ(topo::readListItems((tmp.path / "Sloys.rtf").string()),
+            (Strings{"Рельеф суши", "", "Дороги {главные}"}));
+}
+
+TEST(UnitLines, NameUpToTheFirstSemicolonCodeUpToTheNext) {
+  struct Case {
+    std::string line, name, code;
+  };
+  const Case cases[] = {
+      {"Alpha;10;", "Alpha", "10"},
+      {"Gamma;101", "Gamma", ""},  // no second ";"
+      {"Delta;", "Delta", ""},
+      {"no semicolon", "", ""},
+      {"", "", ""},
+      {";5;", "", "5"},
+      {"a;;", "a", ""},
+      {" Name with blanks ; 12 ;ignored;and;more", " Name with blanks ", " 12 "},
+      {"Тошкент;27;", "Тошкент", "27"},
+  };
+  for (const Case& c : cases) {
+    std::string name = "old", code = "old";
+    topo::splitUnitLine(c.line, name, code);
+    EXPECT_EQ(name, c.name) << c.line;
+    EXPECT_EQ(code, c.code) << c.line;
+  }
+}
+
+TEST(UnitLists, EveryLineIsAUnitInFileOrder) {
+  sheettest::TempDir tmp;
+  liststest::writeLines(tmp.path / "Viloyats.txt", {"Alpha;10;", "", "Тошкент;27;x", "Beta;18"});
+  const topo::UnitList list = topo::readUnitList(topo::regionListPath(tmp.path.string()));
+  EXPECT_EQ(list.names, (Strings{"Alpha", "", "Тошкент", "Beta"}));
+  EXPECT_EQ(list.codes, (Strings{"10", "", "27", ""}));
+  EXPECT_THROW(topo::readUnitList((tmp.path / "none.ray").string()), topo::InOutError);
+}
+
+TEST(UnitLists, TheDistrictListLiesInTheRegionsFolder) {
+  EXPECT_EQ(topo::regionListPath("/data"), "/data/Viloyats.txt");
+  EXPECT_EQ(topo::districtListPath("/data", "Фергана"), "/data/Фергана/Фергана.ray");
+  EXPECT_EQ(topo::districtListPath("/data", ""), "/data//.ray");
+  EXPECT_EQ(topo::districtListPath("/data", "a/b"), "/data/a/b/a/b.ray");
+  for (const char* escape : {"..", "../x", "x/../..", "../../etc"})
+    EXPECT_EQ(topo::districtListPath("/data", escape), std::nullopt) << escape;
+}
+
+}  // namespace
