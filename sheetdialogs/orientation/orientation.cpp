@@ -114,14 +114,19 @@ void NormalUrvM(const std::string& Path, int32_t Count, const topo::TOrnPoints& 
     v[i] = img[i].X;
   }
 
-  r.Xmax = r.Xmin = gnd[0].X;
-  r.Ymax = r.Ymin = gnd[0].Y;
+  // The record's doubles lie on 4-byte boundaries: they are worked on in locals and
+  // stored, never bound to references.
+  double xmax = gnd[0].X, xmin = gnd[0].X, ymax = gnd[0].Y, ymin = gnd[0].Y;
   for (int32_t i = 0; i < Count; ++i) {
-    r.Xmax = std::max(r.Xmax, gx[i]);
-    r.Xmin = std::min(r.Xmin, gx[i]);
-    r.Ymax = std::max(r.Ymax, gy[i]);
-    r.Ymin = std::min(r.Ymin, gy[i]);
+    xmax = std::max(xmax, gx[i]);
+    xmin = std::min(xmin, gx[i]);
+    ymax = std::max(ymax, gy[i]);
+    ymin = std::min(ymin, gy[i]);
   }
+  r.Xmax = xmax;
+  r.Xmin = xmin;
+  r.Ymax = ymax;
+  r.Ymin = ymin;
 
   double sx = 0, sy = 0, su = 0, sv = 0;
   for (int32_t i = 0; i < Count; ++i) {
@@ -195,8 +200,12 @@ void NormalUrvM(const std::string& Path, int32_t Count, const topo::TOrnPoints& 
 
   r.Geo = Geo;
   if (topo::geodetic(Mode, Geo)) {
-    topo::toGeographic(r.Xmin, r.Ymin, L0);
-    topo::toGeographic(r.Xmax, r.Ymax, L0);
+    topo::toGeographic(xmin, ymin, L0);
+    topo::toGeographic(xmax, ymax, L0);
+    r.Xmin = xmin;
+    r.Ymin = ymin;
+    r.Xmax = xmax;
+    r.Ymax = ymax;
   }
   r.Mode = Mode;
 

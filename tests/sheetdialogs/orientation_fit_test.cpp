@@ -75,13 +75,14 @@ class OrientationFit : public sheettest::WithGeocalc {
     NormalUrvM(path(), f.count, f.img, f.gnd, mode, geo, l0, record, resid);
   }
   TempDir dir;
+  // The record's doubles lie on 4-byte boundaries: the checks read them by value (+).
   RZemPar record{};
   std::vector<RDn> resid = std::vector<RDn>(10, RDn{-7, -7});
 };
 
 TEST_F(OrientationFit, ShiftAndScaleWorkedCase) {
   run(shiftedAndScaled());
-  EXPECT_DOUBLE_EQ(record.S, 2);
+  EXPECT_DOUBLE_EQ(+record.S, 2);
   EXPECT_NEAR(record.A, 0, 1e-15);
   EXPECT_NEAR(record.B, 0, 1e-15);
   EXPECT_NEAR(record.Kx, 1, 1e-14);
@@ -90,10 +91,10 @@ TEST_F(OrientationFit, ShiftAndScaleWorkedCase) {
   EXPECT_NEAR(record.Y0, 5066.6666666666667, 1e-9);
   EXPECT_NEAR(record.U0, -33.333333333333333, 1e-12);
   EXPECT_NEAR(record.V0, 33.333333333333333, 1e-12);
-  EXPECT_EQ(record.Xmax, 2000);
-  EXPECT_EQ(record.Xmin, 1800);
-  EXPECT_EQ(record.Ymax, 5200);
-  EXPECT_EQ(record.Ymin, 5000);
+  EXPECT_EQ(+record.Xmax, 2000);
+  EXPECT_EQ(+record.Xmin, 1800);
+  EXPECT_EQ(+record.Ymax, 5200);
+  EXPECT_EQ(+record.Ymin, 5000);
   EXPECT_EQ(record.Mode, 0);
   EXPECT_EQ(record.Geo, 0);
   for (int i = 1; i <= 3; ++i) {
@@ -147,7 +148,7 @@ TEST_F(OrientationFit, AxisFactorsAndResidualsOfAStretchedImage) {
        {std::pair{0.0, 0.0}, {300.0, 10.0}, {280.0, 220.0}, {15.0, 200.0}, {120.0, 90.0}})
     f.add(c, r, 6000 - 2.02 * r, 4000 + 2 * c);
   run(f);
-  EXPECT_GT(record.Kx, record.Ky);
+  EXPECT_GT(+record.Kx, +record.Ky);
   double sx = 0, sy = 0;
   for (int i = 0; i < f.count; ++i) {
     double x = 0, y = 0;
@@ -183,8 +184,8 @@ TEST_F(OrientationFit, FilesHoldThePointsTheRecordAndTheResidualsField) {
   const auto orm = topo::readFileBytes(file(".orm"));
   ASSERT_EQ(orm.size(), 132u);
   EXPECT_EQ(std::memcmp(orm.data(), &record, 132), 0) << "the record as it lies in memory";
-  EXPECT_EQ(f64At(orm, 88), record.S);
-  EXPECT_EQ(f64At(orm, 100), record.Kx);
+  EXPECT_EQ(f64At(orm, 88), +record.S);
+  EXPECT_EQ(f64At(orm, 100), +record.Kx);
   EXPECT_EQ(orm[116], 0xAB);
   EXPECT_EQ(orm[131], 0xCD);
 
@@ -213,7 +214,7 @@ TEST_F(OrientationFit, GeodeticRecordGoesToOrnWithGeographicCorners) {
   EXPECT_FALSE(fs::exists(file(".orm")));
   EXPECT_EQ(record.Mode, 2);
   EXPECT_EQ(record.Geo, 1);
-  EXPECT_EQ(record.L0, l0);
+  EXPECT_EQ(+record.L0, l0);
   // The corners of the plane bounding box, back in latitude and longitude.
   double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
   for (int i = 0; i < f.count; ++i) {
@@ -229,8 +230,8 @@ TEST_F(OrientationFit, GeodeticRecordGoesToOrnWithGeographicCorners) {
   topo::Mxybl(xmax, ymax, b, l);
   EXPECT_NEAR(record.Xmax, b, 1e-12);
   EXPECT_NEAR(record.Ymax, l + l0, 1e-12);
-  EXPECT_GT(record.X0, 4e6) << "means stay in plane metres";
-  EXPECT_GT(record.Y0, 5e5) << "with the false easting";
+  EXPECT_GT(+record.X0, 4e6) << "means stay in plane metres";
+  EXPECT_GT(+record.Y0, 5e5) << "with the false easting";
   for (int i = 1; i <= f.count; ++i) {
     EXPECT_LT(std::hypot(resid[i].X, resid[i].Y), 0.5) << i;
   }
@@ -271,8 +272,8 @@ TEST_F(OrientationFit, GeographicPointsWithoutTheGeoFlagStayPlane) {
     plane[i].Y += 500000;
     xmax = std::max(xmax, plane[i].X), ymin = std::min(ymin, plane[i].Y);
   }
-  EXPECT_EQ(record.Xmax, xmax);
-  EXPECT_EQ(record.Ymin, ymin);
+  EXPECT_EQ(+record.Xmax, xmax);
+  EXPECT_EQ(+record.Ymin, ymin);
   // Mode 2 converts nothing without a geodetic record: the fitted plane point plus its
   // residual is the control point.
   for (int i = 0; i < f.count; ++i) {
@@ -369,8 +370,8 @@ TEST_F(OrientationFit, WithoutTheSolverTheFitGoesOnUnturned) {
   topo::freeGeocalc();
   MessageLog log;
   run(turned());
-  EXPECT_EQ(record.A, 0);
-  EXPECT_EQ(record.B, 0);
+  EXPECT_EQ(+record.A, 0);
+  EXPECT_EQ(+record.B, 0);
   EXPECT_NEAR(record.S, 1.5, 1e-12);
   EXPECT_EQ(log.texts, std::vector<std::string>{"Нет Procedure MGAUSS"});
   EXPECT_TRUE(fs::exists(file(".dor")));
