@@ -1,0 +1,92 @@
+#include "dash_walker.h"
+
+#include "dmatemat.h"
+#include "numbers/numbers.h"
+#include "pen_steps.h"
+
+namespace topo::path {
+
+void DashWalker::walk(std::span<const RNn> pts) {
+  pts_ = pts;
+  Acc = 0.0;
+  Phase = kDashDue;
+  Save = 0.0;
+  for (seg_ = 1; seg_ < pts_.size(); ++seg_) {
+    const RNn a = segmentStart(), b = segmentEnd();
+    if (a.X < 0 || b.X < 0) continue;
+    Dirug(a.X, b.X, a.Y, b.Y, Len, Ang);
+    if (Ang == NoDirection) continue;
+    if (!segment()) return;
+  }
+}
+
+bool DashWalker::segment() {
+  PX = segmentStart().X;
+  PY = segmentStart().Y;
+  Acc = Acc + Len;
+  if (Phase != kGapDue && 0 < Acc && Acc < Dash) {
+    wholeSegment();
+    return true;
+  }
+  for (;;) {
+    // A round of a dash and a gap that leaves Acc no smaller would repeat for ever: each
+    // later round starts from the same state with at least as much length left.
+    const double before = Acc;
+    const bool dashed = Phase != kGapDue && Acc >= Dash;
+    if (dashed) {
+      const double s = Phase == kDashDue ? Dash : Dash - (Acc - Len);
+      const bool booked = dash(s);
+      Phase = kGapDue;
+      if (booked) Acc = Acc - Dash;
+      Save = Acc < Gap ? Acc : 0.0;
+    }
+    if (!(Phase == kGapDue && Acc > 0 && Acc > Gap)) {
+      Save = Acc;
+      return true;
+    }
+    blankStep(Save > 0 ? Gap - Save : Gap);
+    const Point pen{Round(PX), Round(PY)};
+    Phase = kDashDue;
+    Acc = Acc - Gap;
+    if (gapLaid() == AfterGap::CarryGap) {
+      Save = Acc;
+      Phase = kGapDue;
+      return true;
+    }
+    if (Acc < Dash) {
+      dashToSegmentEnd(pen);
+      return true;
+    }
+    if (dashed && !(Acc < before)) return false;
+  }
+}
+
+void DashWalker::wholeSegment() {
+  const RNn a = segmentStart(), b = segmentEnd();
+  canvas_.moveTo(a.X, a.Y);
+  canvas_.lineTo(b.X, b.Y);
+  Phase = kDashRunsOn;
+}
+
+bool DashWalker::dash(double s) {
+  inkedStep(s);
+  return true;
+}
+
+void DashWalker::dashToSegmentEnd(Point pen) {
+  canvas_.moveTo(pen.x, pen.y);
+  canvas_.lineTo(segmentEnd().X, segmentEnd().Y);
+  Phase = kDashRunsOn;
+  Save = 0.0;
+}
+
+void DashWalker::inkedStep(double s) { Shtrih(canvas_, PX, PY, s, Ang); }
+
+void DashWalker::blankStep(double s) { Probel(PX, PY, s, Ang); }
+
+}  // namespace topo::path
+
+TOPO_EXPORT void PrnRuslo(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, double Gap,
+                          double Dash) {
+  topo::path::DashWalker(Canvas, Gap, Dash).walk(Pts);
+}

@@ -1,0 +1,100 @@
+// The dash-and-gap walker of the linear symbols. A pen walks along a polyline of device
+// points; a dash of Dash and a gap of Gap follow each other, and a dash or gap that does
+// not end before a vertex is finished on the next segment that is drawn.
+//
+// A vertex with a negative X breaks the line: both segments that touch it are left out,
+// as is a segment whose two points coincide, and the pattern runs on unchanged to the
+// next segment that is drawn.
+//
+// The walkers that add dots, markers, rings or arrow heads to the pattern derive from
+// DashWalker and override the hooks at the places where they add them; the pattern's
+// state (Acc, Phase, Save, the pen PX, PY and the segment's Len and Ang) is theirs to
+// read and change there.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "canvas/canvas.h"
+#include "dvarglob.h"
+#include "export.h"
+
+// Dashes of Dash and gaps of Gap along Pts, beginning with a dash at the first point of
+// the first segment that is drawn. Gap and Dash are meant to be positive; see
+// DashWalker::walk for what other sizes give.
+TOPO_EXPORT void PrnRuslo(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, double Gap,
+                          double Dash);
+
+namespace topo::path {
+
+// Where the walk goes once a gap is laid and a hook has added its own marks.
+enum class AfterGap : uint8_t {
+  NextDash,  // on along this segment: the next dash, or the part of it up to the vertex
+  CarryGap,  // Save := Acc, Phase := 1: a gap is due and ends on a later segment
+};
+
+class DashWalker {
+ public:
+  // What the pattern is doing at the pen.
+  enum : uint8_t {
+    kDashDue = 0,     // a dash begins at the pen
+    kGapDue = 1,      // a gap begins or runs on
+    kDashRunsOn = 2,  // a dash was begun on an earlier segment (or runs to this one's end)
+  };
+
+  DashWalker(Canvas& canvas, double gap, double dash) : Gap(gap), Dash(dash), canvas_(canvas) {}
+  virtual ~DashWalker() = default;
+  DashWalker(const DashWalker&) = delete;
+  DashWalker& operator=(const DashWalker&) = delete;
+
+  // Walks the whole line once; the state starts afresh on each call. A pattern that can
+  // never end on a segment (a dash and gap that together use up no length, such as both
+  // zero, or a negative size that outweighs the other) stops the walk at the first
+  // repetition that uses up nothing, after what it has drawn by then.
+  void walk(std::span<const RNn> pts);
+
+ protected:
+  // The segment lies inside a dash: the default strokes its two integer vertices.
+  // Phase becomes kDashRunsOn afterwards.
+  virtual void wholeSegment();
+  // A dash of s from the pen (all of it, or the rest of one begun on an earlier segment
+  // when Phase is kDashRunsOn): the default is an inked step. Returns whether the dash
+  // takes its length from Acc; Phase becomes kGapDue afterwards either way.
+  virtual bool dash(double s);
+  // Called once a gap is laid (the pen is at its end, Phase is kDashDue and Acc has lost
+  // the gap); a hook may draw and take further steps before the walk goes on.
+  virtual AfterGap gapLaid() { return AfterGap::NextDash; }
+  // The dash that begins at the rounded pen reaches the end of the segment: the default
+  // strokes from the pen to the segment's end point, sets Phase to kDashRunsOn and
+  // clears Save. The walk then goes on with the next segment.
+  virtual void dashToSegmentEnd(Point pen);
+
+  // Steps of the pen along the segment's direction.
+  void inkedStep(double s);
+  void blankStep(double s);
+
+  Canvas& canvas() const { return canvas_; }
+  RNn segmentStart() const { return pts_[seg_ - 1]; }
+  RNn segmentEnd() const { return pts_[seg_]; }
+  // Whether the current segment ends at the last point of the line.
+  bool lastSegment() const { return seg_ + 1 == pts_.size(); }
+
+  const double Gap;
+  const double Dash;
+  double Acc = 0.0;  // length from the pen to the segment's end not yet used
+  uint8_t Phase = kDashDue;
+  double Save = 0.0;  // the part of the due gap laid on earlier segments
+  double PX = 0.0, PY = 0.0;
+  double Len = 0.0, Ang = 0.0;
+
+ private:
+  // One drawn segment; false when the pattern stopped using up length.
+  bool segment();
+
+  Canvas& canvas_;
+  std::span<const RNn> pts_;
+  size_t seg_ = 0;
+};
+
+}  // namespace topo::path

@@ -1,0 +1,65 @@
+// The notation in which the linear symbols are written, shared by the pen steps, the
+// walkers and the elements:
+//
+//   Real          a pen or element position held as two doubles
+//   turn(a, d)    the angle a + d formed in extended precision and stored as a double,
+//                 as every angle sum of the elements is before its cosine is taken
+//   rnd(Q, s, a)  the device point (Round(cos(a) s + Q.x), Round(sin(a) s + Q.y)),
+//                 formed in extended precision and rounded once; Q a Real or a Point
+//   along(Q, s, a)  the Real Q + s dir(a), formed in extended precision, stored
+//   stroke(p, q)  move to p, line to q
+//   disc(Q, r)    the filled circle: the ellipse over Round(Q.x - r) .. Round(Q.y + r)
+//   ring(Q, r)    the circle outline: the arc over the same box starting and ending at
+//                 its lower right corner, so that nothing is filled
+//   fill(p, ...)  the filled polygon through the points, in the host's pen and brush
+//
+// Round is the system's (halves to even, MathError for a value that is not finite or
+// does not fit 32 bits), so a non-finite size or position never becomes a point.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <numbers>
+
+#include "canvas/canvas.h"
+#include "numbers/numbers.h"
+
+namespace topo::path {
+
+using topo::Point;
+using topo::Round;
+
+inline constexpr long double kPi = std::numbers::pi_v<long double>;
+
+struct Real {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+inline Real real(Point p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+
+inline double turn(double a, long double d) { return static_cast<double>(a + d); }
+
+inline Point rnd(Real q, long double s, double a) {
+  const long double al = a;
+  return {Round(std::cos(al) * s + q.x), Round(std::sin(al) * s + q.y)};
+}
+inline Point rnd(Point q, long double s, double a) { return rnd(real(q), s, a); }
+inline Point rnd(Real q) { return {Round(q.x), Round(q.y)}; }
+
+inline Real along(Real q, long double s, double a) {
+  const long double al = a;
+  return {static_cast<double>(std::cos(al) * s + q.x), static_cast<double>(std::sin(al) * s + q.y)};
+}
+
+inline void stroke(Canvas& c, Point p, Point q) {
+  c.moveTo(p.x, p.y);
+  c.lineTo(q.x, q.y);
+}
+
+void disc(Canvas& c, Real q, long double r);
+void ring(Canvas& c, Real q, long double r);
+void fill(Canvas& c, std::initializer_list<Point> points);
+
+}  // namespace topo::path
