@@ -65,6 +65,14 @@ int32_t i32At(const std::vector<uint8_t>& bytes, size_t offset) {
   return v;
 }
 
+// Ground points as latitude and longitude, 0.1 degree east of the axial meridian 69.
+Fit geographic() {
+  Fit f;
+  for (auto [c, r] : {std::pair{0.0, 0.0}, {400.0, 0.0}, {400.0, 300.0}, {0.0, 300.0}})
+    f.add(c, r, rad(41.4) - r * 1e-6, rad(69.1) + c * 1.3e-6);
+  return f;
+}
+
 class OrientationFit : public sheettest::WithGeocalc {
  protected:
   std::string path() const { return (dir.path / "sheet.tif").string(); }
@@ -74,6 +82,15 @@ class OrientationFit : public sheettest::WithGeocalc {
   void run(const Fit& f, uint8_t mode = 0, uint8_t geo = 0, double l0 = 0) {
     NormalUrvM(path(), f.count, f.img, f.gnd, mode, geo, l0, record, resid);
   }
+  // The points of geographic() fitted in mode 2; the flag chooses the record file.
+  Fit runGeographic(uint8_t geo) {
+    const Fit f = geographic();
+    run(f, 2, geo, kL0);
+    EXPECT_EQ(fs::exists(file(".orn")), geo == 1);
+    EXPECT_EQ(fs::exists(file(".orm")), geo != 1);
+    return f;
+  }
+  const double kL0 = rad(69);
   TempDir dir;
   // The record's doubles lie on 4-byte boundaries: the checks read them by value (+).
   RZemPar record{};
@@ -198,20 +215,9 @@ TEST_F(OrientationFit, FilesHoldThePointsTheRecordAndTheResidualsField) {
   }
 }
 
-// Ground points as latitude and longitude, 0.1 degree east of the axial meridian 69.
-Fit geographic() {
-  Fit f;
-  for (auto [c, r] : {std::pair{0.0, 0.0}, {400.0, 0.0}, {400.0, 300.0}, {0.0, 300.0}})
-    f.add(c, r, rad(41.4) - r * 1e-6, rad(69.1) + c * 1.3e-6);
-  return f;
-}
-
 TEST_F(OrientationFit, GeodeticRecordGoesToOrnWithGeographicCorners) {
-  const double l0 = rad(69);
-  const Fit f = geographic();
-  run(f, 2, 1, l0);
-  EXPECT_TRUE(fs::exists(file(".orn")));
-  EXPECT_FALSE(fs::exists(file(".orm")));
+  const double l0 = kL0;
+  const Fit f = runGeographic(1);
   EXPECT_EQ(record.Mode, 2);
   EXPECT_EQ(record.Geo, 1);
   EXPECT_EQ(+record.L0, l0);
@@ -260,11 +266,8 @@ TEST_F(OrientationFit, GeodeticRecordGoesToOrnWithGeographicCorners) {
 }
 
 TEST_F(OrientationFit, GeographicPointsWithoutTheGeoFlagStayPlane) {
-  const double l0 = rad(69);
-  const Fit f = geographic();
-  run(f, 2, 0, l0);
-  EXPECT_TRUE(fs::exists(file(".orm")));
-  EXPECT_FALSE(fs::exists(file(".orn")));
+  const double l0 = kL0;
+  const Fit f = runGeographic(0);
   std::vector<RDn> plane(f.count);
   double xmax = -1e300, ymin = 1e300;
   for (int i = 0; i < f.count; ++i) {
