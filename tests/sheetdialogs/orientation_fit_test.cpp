@@ -324,6 +324,8 @@ TEST_F(OrientationFit, FaultsOfTheFitKeepRecordAndResiduals) {
   coincident.add(10, 10, 200, 300);
   Fit single;
   single.add(10, 10, 100, 100);
+  Fit notANumber = shiftedAndScaled();
+  notANumber.gnd[1].Y = std::nan("");
   const struct {
     const char* name;
     Fit fit;
@@ -331,7 +333,8 @@ TEST_F(OrientationFit, FaultsOfTheFitKeepRecordAndResiduals) {
   } cases[] = {{"no points", Fit{}, 4},
                {"one point", single, 36},
                {"coincident image points", coincident, 68},
-               {"point on the means", oneCentre, 164}};
+               {"point on the means", oneCentre, 164},
+               {"ground point not a number", notANumber, 100}};
   for (const auto& c : cases) {
     for (const char* ext : {".ort", ".orm", ".dor"}) fs::remove(file(ext));
     RZemPar before{};
