@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "files/files.h"
@@ -314,6 +315,29 @@ std::vector<std::string> readRtfLines(const std::string& path) {
   const std::string_view text(reinterpret_cast<const char*>(raw.data()), raw.size());
   if (text.substr(0, 5) != "{\\rtf") return readTextLines(path);
   return rtfLines(text);
+}
+
+std::string rtfFromLines(const std::vector<std::string>& lines) {
+  std::string out =
+      "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}\r\n"
+      "\\viewkind4\\uc1\\pard\\f0\\fs20 ";
+  for (const std::string& line : lines) {
+    for (const char ch : toCp1251(line)) {
+      const auto b = static_cast<unsigned char>(ch);
+      if (b >= 0x80) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\'%02x", b);
+        out += hex;
+      } else if (ch == '\t') {
+        out += "\\tab ";
+      } else {
+        if (ch == '\\' || ch == '{' || ch == '}') out += '\\';
+        out += ch;
+      }
+    }
+    out += "\\par\r\n";
+  }
+  return out + "}\r\n";
 }
 
 }  // namespace topo

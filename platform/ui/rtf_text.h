@@ -22,4 +22,9 @@ std::vector<std::string> rtfLines(std::string_view rtf);
 // the file cannot be opened or read.
 std::vector<std::string> readRtfLines(const std::string& path);
 
+// A small RTF document of the Lines, one paragraph each, as a word processor saves a
+// Cyrillic list: a font table, code page 1251 escapes. ConvertError for a character
+// that code page 1251 cannot hold.
+std::string rtfFromLines(const std::vector<std::string>& lines);
+
 }  // namespace topo

@@ -39,10 +39,11 @@ inline void fillList(QListWidget* list, const std::vector<std::string>& items, b
   list->clear();
   for (const std::string& text : items) {
     auto* item = new QListWidgetItem(QString::fromStdString(text), list);
-    if (checkable) {
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    // A new item is user-checkable by default; only the filter's items have a tick box.
+    if (checkable)
       item->setCheckState(Qt::Unchecked);
-    }
+    else
+      item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
   }
 }
 

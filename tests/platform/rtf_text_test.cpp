@@ -92,6 +92,13 @@ TEST(RtfText, OversizedParametersNeitherOverflowNorRunPastTheText) {
   EXPECT_LE(lines[0].size(), 3u);
 }
 
+TEST(RtfText, AWrittenListReadsBackAsItsLines) {
+  const Lines lines{"Рельеф суши", "", "{braces} and \\ backslash", "a\ttab", "  blanks  ", "10"};
+  EXPECT_EQ(topo::rtfLines(topo::rtfFromLines(lines)), lines);
+  EXPECT_EQ(topo::rtfLines(topo::rtfFromLines({})), Lines{});
+  EXPECT_THROW(topo::rtfFromLines({"日本"}), topo::ConvertError);
+}
+
 class RtfFile : public ::testing::Test {
  protected:
   void SetUp() override {

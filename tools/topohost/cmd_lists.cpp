@@ -1,0 +1,351 @@
+// topohost layers, regions and rtf-text: the layer picker and layer filter on the lists
+// beside topohost, the region and district pickers on a folder of lists, each opened
+// through the plug-in as the editor opens it and what it hands back printed; offscreen
+// with --shot the dialog is shot to a PNG. --sample puts small sample lists in place for
+// the run. rtf-text prints the plain lines of an RTF list as the dialogs read them.
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas/qt_canvas.h"
+#include "files/files.h"
+#include "host.h"
+#include "loader/dynlib.h"
+#include "text/text.h"
+#include "ui/application.h"
+#include "ui/form.h"
+#include "ui/rtf_text.h"
+
+namespace topohost {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SampleFile {
+  std::string name;
+  std::vector<std::string> lines;
+};
+
+// Layer lists of both classifiers and the code lists of their layers.
+const std::vector<SampleFile> kLayerSamples = {
+    {"Sloys.rtf", {"Рельеф суши", "Гидрография", "Населённые пункты", "Дороги", "Растительность"}},
+    {"Sloys5.rtf", {"Опорные пункты", "Промышленные объекты", "Границы"}},
+    {"Рельеф суши.rtf", {"Рельеф суши", "21100000", "21200000", "21300000"}},
+    {"Гидрография.rtf", {"Гидрография", "31110000", "31120000"}},
+    {"Населённые пункты.rtf", {"Населённые пункты", "41100000"}},
+    {"Дороги.rtf", {"Дороги", "61100000", "61200000", "61300000", "61400000"}},
+    {"Растительность.rtf", {"Растительность"}},
+    {"Опорные пункты.rtf", {"Опорные пункты", "10000001", "10000002"}},
+    {"Промышленные объекты.rtf", {"Промышленные объекты", "51000000"}},
+    {"Границы.rtf", {"Границы", "81100000"}},
+};
+
+const std::vector<std::string> kRegionSample = {"Андижанская;03;",
+                                                "Бухарская;06;",
+                                                "Джизакская;08;",
+                                                "Кашкадарьинская;10;",
+                                                "Навоийская;12;",
+                                                "Наманганская;14;",
+                                                "Самаркандская;18;",
+                                                "Сурхандарьинская;22;",
+                                                "Сырдарьинская;24;",
+                                                "Ташкентская;27;",
+                                                "Ферганская;30;",
+                                                "Хорезмская;33;",
+                                                "Республика Каракалпакстан;35;"};
+const char* const kSampleRegion = "Ферганская";
+const std::vector<std::string> kDistrictSample = {
+    "Алтыарыкский;01;",   "Багдадский;02;",   "Бешарыкский;03;", "Бувайдинский;04;",
+    "Дангаринский;05;",   "Кувинский;06;",    "Риштанский;07;",  "Ташлакский;08;",
+    "Узбекистанский;09;", "Учкуприкский;10;", "Ферганский;11;",  "Фуркатский;12;"};
+
+// Sample lists put beside topohost for one run: only files that are not there yet are
+// written, and exactly those are removed again, so the lists of a user stay untouched.
+class LayerSamples {
+ public:
+  explicit LayerSamples(const std::string& folder) {
+    for (const SampleFile& f : kLayerSamples) {
+      const std::string path = folder + f.name;
+      if (topo::FileExists(path)) continue;
+      topo::replaceFile(path, topo::rtfFromLines(f.lines));
+      written_.push_back(path);
+    }
+  }
+  ~LayerSamples() {
+    for (const std::string& path : written_) ::unlink(path.c_str());
+  }
+  LayerSamples(const LayerSamples&) = delete;
+  LayerSamples& operator=(const LayerSamples&) = delete;
+
+ private:
+  std::vector<std::string> written_;
+};
+
+// A folder of sample region and district lists, removed at the end of the run.
+class RegionSamples {
+ public:
+  RegionSamples() {
+    dir_ = fs::temp_directory_path() / ("topohost_regions_" + std::to_string(::getpid()));
+    fs::create_directories(dir_ / kSampleRegion);
+    topo::writeTextLines((dir_ / "Viloyats.txt").string(), kRegionSample);
+    topo::writeTextLines((dir_ / kSampleRegion / (std::string(kSampleRegion) + ".ray")).string(),
+                         kDistrictSample);
+  }
+  ~RegionSamples() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  RegionSamples(const RegionSamples&) = delete;
+  RegionSamples& operator=(const RegionSamples&) = delete;
+  std::string dir() const { return dir_.string(); }
+
+ private:
+  fs::path dir_;
+};
+
+struct ListArgs {
+  std::string shot;
+  std::vector<int> picks;  // rows selected (pickers) or ticked (filter) before the shot
+  std::vector<std::string> plain;
+  bool sample = false;
+  bool filter = false;
+  int32_t kind = 10;
+  std::string district;
+  bool hasDistrict = false;
+};
+
+ListArgs parseArgs(const std::string& cmd, const std::vector<std::string>& args) {
+  ListArgs a;
+  const auto number = [&](const std::string& option, const std::string& text) {
+    try {
+      return topo::strToInt(text);
+    } catch (const std::exception&) {
+      throw Failure(cmd + ": " + option + " takes a whole number, not \"" + text + "\"");
+    }
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& s = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (s == "--shot" && hasValue) {
+      a.shot = args[++i];
+    } else if (s == "--pick" && hasValue) {
+      const int32_t row = number(s, args[++i]);
+      if (row < 0) throw Failure(cmd + ": --pick takes a row number from 0");
+      a.picks.push_back(row);
+    } else if (s == "--sample") {
+      a.sample = true;
+    } else if (cmd == "layers" && s == "--filter") {
+      a.filter = true;
+    } else if (cmd == "layers" && s == "--kind" && hasValue) {
+      a.kind = number(s, args[++i]);
+      a.filter = true;
+    } else if (cmd == "regions" && s == "--district" && hasValue) {
+      a.district = args[++i];
+      a.hasDistrict = true;
+    } else if (s.size() > 1 && s[0] == '-' && s[1] == '-') {
+      throw Failure(cmd + ": unknown or incomplete option " + s);
+    } else {
+      a.plain.push_back(s);
+    }
+  }
+  if (!a.shot.empty() && topo::pageFormatOf(a.shot) != topo::PageFormat::Png)
+    throw Failure(cmd + ": the screenshot is written as PNG; name a .png file");
+  return a;
+}
+
+void savePng(QWidget& w, const std::string& path) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  w.grab().save(&buffer, "PNG");
+  topo::replaceFile(path, std::string(png.constData(), static_cast<size_t>(png.size())));
+  std::printf("wrote %s\n", path.c_str());
+}
+
+// Offscreen nothing may wait for a click. Message boxes are printed and closed on a
+// timer of their own (the dialog's timer may be inside one of them). The first dialog
+// gets the picks, is shot, and is then confirmed with Confirm when rows were picked, or
+// closed by its close box.
+class OffscreenActor {
+ public:
+  OffscreenActor(const ListArgs& a, const char* confirm) : args_(a), confirm_(confirm) {
+    QObject::connect(&boxes_, &QTimer::timeout, [] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr || !box->isVisible()) continue;
+        std::printf("message: %s\n", box->text().toStdString().c_str());
+        box->done(QMessageBox::Ok);
+      }
+    });
+    QObject::connect(&dialog_, &QTimer::timeout, [this] { act(); });
+    boxes_.start(2);
+    dialog_.start(5);
+  }
+  bool acted() const { return acted_; }
+
+ private:
+  void act() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<QDialog*>(w);
+      if (d == nullptr || !d->isVisible() || qobject_cast<QMessageBox*>(d) != nullptr) continue;
+      if (acted_) {
+        d->reject();  // a dialog the confirmation left open
+        return;
+      }
+      acted_ = true;
+      pickRows(*d);
+      if (!args_.shot.empty()) savePng(*d, args_.shot);
+      auto* ok = d->findChild<QAbstractButton*>(QString::fromLatin1(confirm_));
+      if (!args_.picks.empty() && ok != nullptr)
+        ok->click();
+      else
+        d->reject();
+      return;
+    }
+  }
+  void pickRows(QDialog& d) {
+    auto* list = d.findChild<QListWidget*>();
+    if (list == nullptr) return;
+    for (const int row : args_.picks) {
+      if (row >= list->count()) {
+        std::fprintf(stderr, "topohost: the list has no row %d\n", row);
+        continue;
+      }
+      QListWidgetItem* item = list->item(row);
+      if (item->data(Qt::CheckStateRole).isValid())  // a tick box
+        item->setCheckState(Qt::Checked);
+      else
+        list->setCurrentRow(row);
+    }
+  }
+
+  const ListArgs& args_;
+  const char* confirm_;
+  QTimer boxes_, dialog_;
+  bool acted_ = false;
+};
+
+// Runs Call with the dialog on screen (owned by a main window) or, with --shot,
+// offscreen under the actor.
+template <class Call>
+int runDialog(const std::string& cmd, const ListArgs& a, const char* confirm, Call call) {
+  if (!a.shot.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  topo::ensureApplication();
+  QWidget main;
+  main.setWindowTitle(QStringLiteral("topohost"));
+  main.resize(320, 200);
+  topo::WindowHandle owner = 0;
+  std::unique_ptr<OffscreenActor> actor;
+  if (a.shot.empty()) {
+    main.show();
+    owner = static_cast<topo::WindowHandle>(main.winId());
+  } else {
+    actor = std::make_unique<OffscreenActor>(a, confirm);
+  }
+  const Plugin dialogs("Sheetdialogs.so");
+  call(dialogs, owner);
+  if (actor && !actor->acted()) {
+    std::fprintf(stderr, "topohost: %s: no dialog was shown\n", cmd.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int runLayers(const std::vector<std::string>& args) {
+  const ListArgs a = parseArgs("layers", args);
+  if (!a.plain.empty()) throw Failure("layers: unexpected argument " + a.plain.front());
+  const std::string folder = topo::programFolder();
+  std::unique_ptr<LayerSamples> samples;
+  if (a.sample) samples = std::make_unique<LayerSamples>(folder);
+  if (!a.filter) {
+    return runDialog("layers", a, "OkBitBtn", [](const Plugin& p, topo::WindowHandle owner) {
+      using Fn = void(topo::WindowHandle, std::string&, int32_t&);
+      std::string name;
+      int32_t index = -1;
+      p.fn<Fn>("ShowSloiObjFrm")(owner, name, index);
+      std::printf("LayerName \"%s\", LayerIndex %d\n", name.c_str(), index);
+    });
+  }
+  return runDialog("layers", a, "ShowBitBtn", [&a](const Plugin& p, topo::WindowHandle owner) {
+    using Fn = void(topo::WindowHandle, int32_t, std::vector<int32_t>&, uint8_t&);
+    std::vector<int32_t> codes;
+    uint8_t noFill = 0;
+    p.fn<Fn>("ShowViewSloysFrm")(owner, a.kind, codes, noFill);
+    std::printf("Codes (%zu):", codes.size());
+    for (const int32_t c : codes) std::printf(" %d", c);
+    std::printf("\nNoFill %d\n", noFill);
+  });
+}
+
+int runRegions(const std::vector<std::string>& args) {
+  const ListArgs a = parseArgs("regions", args);
+  std::unique_ptr<RegionSamples> samples;
+  std::string dir;
+  if (a.sample) {
+    if (!a.plain.empty()) throw Failure("regions: give a folder or --sample, not both");
+    samples = std::make_unique<RegionSamples>();
+    dir = samples->dir();
+  } else {
+    if (a.plain.size() != 1) throw Failure("regions: give the folder of the lists (or --sample)");
+    dir = a.plain.front();
+  }
+  std::string region = a.district;
+  if (a.sample && a.hasDistrict && region.empty()) region = kSampleRegion;
+  const auto print = [](const std::string& name, const std::string& code) {
+    std::printf("Name \"%s\", Code \"%s\"\n", name.c_str(), code.c_str());
+  };
+  if (!a.hasDistrict) {
+    return runDialog("regions", a, "OkBitBtn", [&](const Plugin& p, topo::WindowHandle owner) {
+      using Fn = void(topo::WindowHandle, const std::string&, std::string&, std::string&);
+      std::string name, code;
+      p.fn<Fn>("ShowVyborOblFrm")(owner, dir, name, code);
+      print(name, code);
+    });
+  }
+  return runDialog("regions", a, "OkBitBtn", [&](const Plugin& p, topo::WindowHandle owner) {
+    using Fn = void(topo::WindowHandle, const std::string&, const std::string&, std::string&,
+                    std::string&);
+    std::string name = "(not written)", code = "(not written)";
+    p.fn<Fn>("ShowAreaTumsFrm")(owner, dir, region, name, code);
+    print(name, code);
+  });
+}
+
+int runRtfText(const std::vector<std::string>& args) {
+  if (args.size() != 1) throw Failure("rtf-text: give one RTF file");
+  const std::vector<std::string> lines = topo::readRtfLines(args.front());
+  for (size_t i = 0; i < lines.size(); ++i) std::printf("%zu\t%s\n", i, lines[i].c_str());
+  return 0;
+}
+
+const bool registeredLayers = registerCommand(
+    {"layers",
+     "layers [--filter] [--kind N] [--sample] [--pick ROW]... [--shot OUT.png]: the layer "
+     "picker, or the layer filter of classifier N (10: Sloys.rtf, else Sloys5.rtf), on the "
+     "lists beside topohost (--sample: sample lists for the run)",
+     runLayers});
+const bool registeredRegions = registerCommand(
+    {"regions",
+     "regions (DIR | --sample) [--district REGION] [--pick ROW] [--shot OUT.png]: the region "
+     "picker on DIR/Viloyats.txt, or the district picker on DIR/REGION/REGION.ray",
+     runRegions});
+const bool registeredRtf = registerCommand(
+    {"rtf-text", "rtf-text FILE: the plain lines of an RTF list, numbered from 0", runRtfText});
+
+}  // namespace
+
+}  // namespace topohost
