@@ -1,0 +1,303 @@
+#include "coded_marks.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "dmatemat.h"
+#include "line_elements.h"
+#include "line_notation.h"
+#include "rect_marks.h"
+
+namespace topo::path {
+
+void PrnDiagTick(Canvas& Canvas, double X, double Y, double L, double A) {
+  const Real p{X, Y};
+  stroke(Canvas, rnd(p), rnd(p, L, turn(A, 3 * kPi / 4)));
+}
+
+void PrnPairTicks(Canvas& Canvas, int32_t Code, double X, double Y, double L, double A) {
+  const Real p{X, Y};
+  const double t = turn(A, kPi / 2);
+  if (Code == 4721) {
+    stroke(Canvas, rnd(p, L, t), rnd(p));
+  } else if (Code == 4720 || Code == 4730) {
+    const long double half = L / 2.0L;
+    const Point q1 = rnd(p, -half, A), q2 = rnd(p, half, A);
+    stroke(Canvas, q1, rnd(q1, L, t));
+    stroke(Canvas, q2, rnd(q2, L, t));
+  }
+}
+
+void PrnChevron(Canvas& Canvas, uint8_t Forward, double X, double Y, double L, double A) {
+  const Real p{X, Y};
+  const double t = turn(A, (Forward & 1) ? kPi / 4 : 5 * kPi / 4);
+  stroke(Canvas, rnd(p), rnd(p, L, t));
+  stroke(Canvas, rnd(p), rnd(p, L, turn(t, kPi / 2)));
+}
+
+namespace {
+
+// The forms of mark that the object codes choose. "Odd" forms alternate with the mark
+// number k: the first, third ... mark takes the odd form.
+enum class Form : uint8_t {
+  None,
+  Tick,           // PrnOtks(P, L, B): a tick of L to the right
+  TickHalfOdd,    // the tick, L/2 long for odd k
+  DotTickOdd,     // odd k: PrnOtksUkrp(P, L/2, B, L/10); even k: the tick
+  DiscRingWide,   // odd k: disc of L; even k: ring of 1.5 L
+  DiscRingSmall,  // odd k: disc of L/2; even k: ring of L
+  Disc,           // disc of L
+  Ring,           // ring of L
+  Bar,            // Tramvay(P, L, B): a bar of 2L across the line
+  BarSlanted,     // Valik(P, L, A + pi/6, True)
+  BarHalf,        // Valik(P, L, A, True)
+  BarHalfOdd,     // Valik(P, L/2 for odd k else L, A, True)
+  Wall,           // StenkaPodporn(P, L, A)
+  TickBack,       // PrnOtks(P, L, A - pi/6)
+  Bracket,        // LotokLes(P, L, A)
+  Riffle,         // Perekat(P, L, A, B)
+  DotRow,         // PrnOtmel(P, 1.5 Step, B, L)
+  Ridge,          // GryadaKam(P, L, A, 4, 0) for odd k, (..., 4, 2) for even k
+  Rapids,         // Porogi(P, L, A, 6)
+  PairTicks,      // PrnPairTicks(Code, P, L, A)
+  DiscTickLeft,   // disc of L, then PrnOtks(P, 2L, A - pi/2)
+  Squares,        // the chain of squares of code 4754
+  Chevron,        // PrnChevron(k, P, L, A)
+  DiagTick,       // PrnDiagTick(P, L, A)
+  SideTick,       // PrnZapoved(P, L, A, k): right for odd k, left for even k
+};
+
+struct Row {
+  Form form;
+  std::initializer_list<int32_t> codes;
+};
+
+// The marks laid at every step.
+const Row kMarks[] = {
+    {Form::Tick, {382, 2170, 2410, 2720, 2774, 3320, 3321, 3330, 3650, 4750, 4751, 4752, 4753}},
+    {Form::TickHalfOdd,
+     {791,  810,  834,  840,  841,  860,  861,  870,  875,  1530, 1533, 1534, 1535, 1660,
+      1670, 2000, 2540, 2711, 2712, 2862, 3400, 3420, 3421, 3430, 3440, 3550, 3551}},
+    {Form::DotTickOdd, {850, 1671, 1672}},
+    {Form::DiscRingWide, {1350, 1370}},
+    {Form::DiscRingSmall, {3970, 3971}},
+    {Form::Disc, {1962, 2381, 2400, 3450, 3660, 4742}},
+    {Form::Ring, {3860, 3861, 3862, 3863}},
+    {Form::Bar, {1581, 1582}},
+    {Form::BarSlanted, {1610}},
+    {Form::BarHalf, {1920, 3350}},
+    {Form::BarHalfOdd, {2541}},
+    {Form::Wall, {1680, 2800, 2801, 2802}},
+    {Form::TickBack, {1960, 1961}},
+    {Form::Bracket, {2040}},
+    {Form::Riffle, {2421}},
+    {Form::DotRow, {2440, 2441, 3530, 3531}},
+    {Form::Ridge, {2420, 3470, 4600}},
+    {Form::Rapids, {3510}},
+    {Form::PairTicks, {4720, 4721, 4730}},
+    {Form::DiscTickLeft, {4740, 4741, 4743}},
+    {Form::Squares, {4754}},
+    {Form::Chevron, {4763}},
+    {Form::DiagTick, {4770, 4771}},
+    {Form::SideTick, {4860, 4870}},
+};
+
+// The codes that mark a two-point line too short for the step, once at its middle. Each
+// draws its first mark there, except the chain of squares, which draws a plain tick.
+const std::initializer_list<int32_t> kShortLineCodes = {1680, 2800, 2801, 2802, 4720, 4721, 4730,
+                                                        4740, 4741, 4742, 4743, 4750, 4751, 4752,
+                                                        4753, 4754, 4763, 4770, 4771};
+
+bool holds(std::initializer_list<int32_t> codes, int32_t code) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+Form formOf(int32_t code) {
+  for (const Row& row : kMarks) {
+    if (holds(row.codes, code)) return row.form;
+  }
+  return Form::None;
+}
+
+// One walk of PrnOtkos5: the spacing of the marks and the marks of the code.
+class CodedWalk {
+ public:
+  CodedWalk(Canvas& canvas, int32_t code, double step, double len)
+      : cv_(canvas), Code(code), Step(step), L(len), form_(formOf(code)) {}
+
+  void walk(std::span<const RNn> Pts);
+
+ private:
+  void draw(Form form, Real at, int32_t k);
+  // The square of code 4754 at P, its tick to the left half a step on, and, while the
+  // line goes on for another step, the stroke to the next square.
+  void square();
+  void squareFrame() {
+    PrnRectFrame(cv_, Round(L / 2.0L), Round(L / 2.0L), Round(P.x), Round(P.y), turn(A, -kPi / 2));
+  }
+
+  Canvas& cv_;
+  const int32_t Code;
+  const double Step;
+  const double L;
+  const Form form_;
+  double Acc = 0.0;
+  bool Carry = false;
+  Real P;
+  int32_t k = 0;
+  double D = 0.0, A = 0.0, B = 0.0;
+};
+
+void CodedWalk::walk(std::span<const RNn> Pts) {
+  for (size_t i = 1; i < Pts.size(); ++i) {
+    const Real from = real({Pts[i - 1].X, Pts[i - 1].Y});
+    const Point to{Pts[i].X, Pts[i].Y};
+    Dirug(Pts[i - 1].X, Pts[i].X, Pts[i - 1].Y, Pts[i].Y, D, A);
+    if (A == NoDirection) continue;
+    P = i == 1 ? along(from, -(Step / 2.0L), A) : from;
+    Acc = Acc + D;
+    if (Code == 4754) stroke(cv_, rnd(from), rnd(from, Step - L / 2.0L, A));
+    B = turn(A, kPi / 2);
+    if (Pts.size() == 2 && D <= 1.5 * Step) {
+      if (holds(kShortLineCodes, Code)) {
+        draw(Code == 4754 ? Form::Tick : form_, along(from, D / 2.0L, A), 1);
+      }
+      return;
+    }
+    while (Acc > 0 && Acc >= Step) {
+      const double S = Carry ? Step - (Acc - D) : Step;
+      P = along(P, S, A);
+      k = k + 1;
+      if (form_ == Form::Squares) {
+        square();
+      } else {
+        draw(form_, P, k);
+      }
+      Carry = false;
+      const double before = Acc;
+      Acc = Acc - Step;
+      // A step too small to change Acc would place marks on this spot for ever.
+      if (!(Acc < before)) return;
+    }
+    if (Code != 4754) {
+      Carry = true;
+    } else if (Acc > Step / 2.0) {
+      P = along(P, Step, A);
+      squareFrame();
+      P = along(P, L / 2.0L, A);
+      stroke(cv_, rnd(P), to);
+      Acc = 0.0;
+    }
+  }
+}
+
+void CodedWalk::square() {
+  squareFrame();
+  const Real t = along(P, Step / 2.0L, A);
+  PrnOtks(cv_, t.x, t.y, L, turn(A, -kPi / 2));
+  if (Acc > Step) stroke(cv_, rnd(P, L / 2.0L, A), rnd(P, Step - L / 2.0L, A));
+}
+
+void CodedWalk::draw(Form form, Real at, int32_t k) {
+  const long double l = L;
+  const bool odd = (k & 1) != 0;
+  const double x = at.x, y = at.y;
+  switch (form) {
+    case Form::None:
+    case Form::Squares:
+      break;
+    case Form::Tick:
+      PrnOtks(cv_, x, y, L, B);
+      break;
+    case Form::TickHalfOdd:
+      PrnOtks(cv_, x, y, odd ? L / 2.0 : L, B);
+      break;
+    case Form::DotTickOdd:
+      if (odd) {
+        PrnOtksUkrp(cv_, x, y, L / 2.0, B, L / 10.0);
+      } else {
+        PrnOtks(cv_, x, y, L, B);
+      }
+      break;
+    case Form::DiscRingWide:
+      if (odd) {
+        disc(cv_, at, l);
+      } else {
+        ring(cv_, at, 1.5L * l);
+      }
+      break;
+    case Form::DiscRingSmall:
+      if (odd) {
+        disc(cv_, at, l / 2);
+      } else {
+        ring(cv_, at, l);
+      }
+      break;
+    case Form::Disc:
+      disc(cv_, at, l);
+      break;
+    case Form::Ring:
+      ring(cv_, at, l);
+      break;
+    case Form::Bar:
+      Tramvay(cv_, x, y, L, B);
+      break;
+    case Form::BarSlanted:
+      Valik(cv_, x, y, L, turn(A, kPi / 6), 1);
+      break;
+    case Form::BarHalf:
+      Valik(cv_, x, y, L, A, 1);
+      break;
+    case Form::BarHalfOdd:
+      Valik(cv_, x, y, odd ? L / 2.0 : L, A, 1);
+      break;
+    case Form::Wall:
+      StenkaPodporn(cv_, x, y, L, A);
+      break;
+    case Form::TickBack:
+      PrnOtks(cv_, x, y, L, turn(A, -kPi / 6));
+      break;
+    case Form::Bracket:
+      LotokLes(cv_, x, y, L, A);
+      break;
+    case Form::Riffle:
+      Perekat(cv_, x, y, L, A, B);
+      break;
+    case Form::DotRow:
+      PrnOtmel(cv_, x, y, static_cast<double>(1.5L * Step), B, L);
+      break;
+    case Form::Ridge:
+      GryadaKam(cv_, x, y, L, A, 4, odd ? 0 : 2);
+      break;
+    case Form::Rapids:
+      Porogi(cv_, x, y, L, A, 6);
+      break;
+    case Form::PairTicks:
+      PrnPairTicks(cv_, Code, x, y, L, A);
+      break;
+    case Form::DiscTickLeft:
+      disc(cv_, at, l);
+      PrnOtks(cv_, x, y, 2.0 * L, turn(A, -kPi / 2));
+      break;
+    case Form::Chevron:
+      PrnChevron(cv_, static_cast<uint8_t>(k), x, y, L, A);
+      break;
+    case Form::DiagTick:
+      PrnDiagTick(cv_, x, y, L, A);
+      break;
+    case Form::SideTick:
+      PrnZapoved(cv_, x, y, L, A, static_cast<uint8_t>(k));
+      break;
+  }
+}
+
+}  // namespace
+
+}  // namespace topo::path
+
+TOPO_EXPORT void PrnOtkos5(topo::Canvas& Canvas, int32_t Code, std::span<const topo::RNn> Pts,
+                           double Step, double Len) {
+  // A step that is not positive would never use up the line.
+  if (!(Step > 0)) return;
+  topo::path::CodedWalk(Canvas, Code, Step, Len).walk(Pts);
+}
