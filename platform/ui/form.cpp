@@ -35,15 +35,24 @@ Form::Form(WindowHandle owner) : QDialog(nullptr), owner_(owner) {
 
 Form::~Form() = default;
 
+void Form::attachOwner() {
+  if (owner_ == 0 || ownerWindow_ != nullptr) return;
+  winId();  // creates the native window, so that it can take a transient parent
+  ownerWindow_ = windowOf(owner_, this);
+  if (ownerWindow_ != nullptr && windowHandle() != nullptr)
+    windowHandle()->setTransientParent(ownerWindow_);
+}
+
 int Form::execModal() {
-  if (owner_ != 0) {
-    winId();  // creates the native window, so that it can take a transient parent
-    ownerWindow_ = windowOf(owner_, this);
-    if (ownerWindow_ != nullptr && windowHandle() != nullptr)
-      windowHandle()->setTransientParent(ownerWindow_);
-  }
+  attachOwner();
   setModal(true);
   return exec();
+}
+
+void Form::showModeless() {
+  attachOwner();
+  setModal(false);
+  show();
 }
 
 void Form::handle(const std::function<void()>& handler) {

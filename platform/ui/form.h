@@ -28,6 +28,8 @@ class Form : public QDialog {
 
   // Shows the form modally and returns when it is closed; the result is Qt's.
   int execModal();
+  // Shows the form without a modal loop, owned like a modal one.
+  void showModeless();
 
   // Runs Handler as an event handler: an exception is reported and swallowed.
   static void handle(const std::function<void()>& handler);
@@ -60,6 +62,8 @@ class Form : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void attachOwner();
+
   WindowHandle owner_;
   QWindow* ownerWindow_ = nullptr;
   std::function<void()> onShow_;

@@ -1,0 +1,165 @@
+#include "colours.h"
+
+#include <strings.h>
+
+#include <cstdio>
+
+#include "files/files.h"
+#include "loader/dynlib.h"
+#include "numbers/errors.h"
+#include "text/text.h"
+
+namespace topo {
+
+namespace {
+
+const char* const kCategory[kColorLibCategories] = {
+    "Гидрография",
+    "Рельеф",
+    "Кварталы огнестойкие",
+    "Кварталы неогнестойкие(1:25000 и мельче)",
+    "Кварталы неогнестойкие(1:10000)",
+    "Леса и сады",
+    "Низкорослые леса, кустарники и пр. растит.",
+    "Такыры",
+    "Прочие объекты",
+};
+
+// The class library's colour names in its own order (the first name of a value wins
+// when a colour is turned into text). A system colour is 0xFF000000 plus its index;
+// Shown is what the classic desktop paints for it.
+struct NamedColor {
+  const char* name;
+  uint32_t value;
+  uint32_t shown;
+};
+
+constexpr uint32_t kSys = 0xFF000000;
+
+constexpr NamedColor kNamed[] = {
+    {"clBlack", 0x000000, 0x000000},
+    {"clMaroon", 0x000080, 0x000080},
+    {"clGreen", 0x008000, 0x008000},
+    {"clOlive", 0x008080, 0x008080},
+    {"clNavy", 0x800000, 0x800000},
+    {"clPurple", 0x800080, 0x800080},
+    {"clTeal", 0x808000, 0x808000},
+    {"clGray", 0x808080, 0x808080},
+    {"clSilver", 0xC0C0C0, 0xC0C0C0},
+    {"clRed", 0x0000FF, 0x0000FF},
+    {"clLime", 0x00FF00, 0x00FF00},
+    {"clYellow", 0x00FFFF, 0x00FFFF},
+    {"clBlue", 0xFF0000, 0xFF0000},
+    {"clFuchsia", 0xFF00FF, 0xFF00FF},
+    {"clAqua", 0xFFFF00, 0xFFFF00},
+    {"clWhite", 0xFFFFFF, 0xFFFFFF},
+    {"clMoneyGreen", 0xC0DCC0, 0xC0DCC0},
+    {"clSkyBlue", 0xF0CAA6, 0xF0CAA6},
+    {"clCream", 0xF0FBFF, 0xF0FBFF},
+    {"clMedGray", 0xA4A0A0, 0xA4A0A0},
+    {"clActiveBorder", kSys | 10, 0xC0C0C0},
+    {"clActiveCaption", kSys | 2, 0x800000},
+    {"clAppWorkSpace", kSys | 12, 0x808080},
+    {"clBackground", kSys | 1, 0x808000},
+    {"clBtnFace", kSys | 15, 0xC0C0C0},
+    {"clBtnHighlight", kSys | 20, 0xFFFFFF},
+    {"clBtnShadow", kSys | 16, 0x808080},
+    {"clBtnText", kSys | 18, 0x000000},
+    {"clCaptionText", kSys | 9, 0xFFFFFF},
+    {"clDefault", 0x20000000, 0xFFFFFF},
+    {"clGradientActiveCaption", kSys | 27, 0xD08410},
+    {"clGradientInactiveCaption", kSys | 28, 0xC0C0C0},
+    {"clGrayText", kSys | 17, 0x808080},
+    {"clHighlight", kSys | 13, 0x800000},
+    {"clHighlightText", kSys | 14, 0xFFFFFF},
+    {"clHotLight", kSys | 26, 0x800000},
+    {"clInactiveBorder", kSys | 11, 0xC0C0C0},
+    {"clInactiveCaption", kSys | 3, 0x808080},
+    {"clInactiveCaptionText", kSys | 19, 0xC0C0C0},
+    {"clInfoBk", kSys | 24, 0xE1FFFF},
+    {"clInfoText", kSys | 23, 0x000000},
+    {"clMenu", kSys | 4, 0xC0C0C0},
+    {"clMenuBar", kSys | 30, 0xC0C0C0},
+    {"clMenuHighlight", kSys | 29, 0x800000},
+    {"clMenuText", kSys | 7, 0x000000},
+    {"clNone", 0x1FFFFFFF, 0xFFFFFF},
+    {"clScrollBar", kSys | 0, 0xC0C0C0},
+    {"cl3DDkShadow", kSys | 21, 0x000000},
+    {"cl3DLight", kSys | 22, 0xC0C0C0},
+    {"clWindow", kSys | 5, 0xFFFFFF},
+    {"clWindowFrame", kSys | 6, 0x000000},
+    {"clWindowText", kSys | 8, 0x000000},
+};
+
+}  // namespace
+
+const char* colorLibCategory(int k) {
+  return k >= 0 && k < kColorLibCategories ? kCategory[k] : "";
+}
+
+std::string colorLibPath() { return programFolder() + "ColorLib.txt"; }
+
+void readColorLib(const std::string& path, ColorLib& lib) {
+  if (!FileExists(path)) return;
+  const std::vector<std::string> lines = readTextLines(path);
+  for (int k = 0; k < kColorLibLines; ++k)
+    lib[k] = StringToColor(k < static_cast<int>(lines.size()) ? lines[k] : std::string());
+}
+
+void writeColorLib(const std::string& path, const ColorLib& lib) {
+  std::vector<std::string> lines;
+  lines.reserve(lib.size());
+  for (const uint32_t c : lib) lines.push_back(ColorToString(c));
+  writeTextLines(path, lines);
+}
+
+std::string ColorToString(uint32_t color) {
+  for (const NamedColor& n : kNamed)
+    if (n.value == color) return n.name;
+  char text[16];
+  std::snprintf(text, sizeof text, "$%08X", color);
+  return text;
+}
+
+uint32_t StringToColor(const std::string& text) {
+  for (const NamedColor& n : kNamed)
+    if (strcasecmp(n.name, text.c_str()) == 0) return n.value;
+  // An integer text, "$FFFFFFFF" being the colour whose bits are all set.
+  return static_cast<uint32_t>(strToInt(text));
+}
+
+uint32_t displayColor(uint32_t color) {
+  if (color <= 0xFFFFFF) return color;
+  for (const NamedColor& n : kNamed)
+    if (n.value == color) return n.shown;
+  // Beyond the named values the class library takes the low three bytes.
+  return color & 0xFFFFFF;
+}
+
+PenStyle penStyleOf(uint8_t style) {
+  return style <= static_cast<uint8_t>(PenStyle::Clear) ? static_cast<PenStyle>(style)
+                                                        : PenStyle::Clear;
+}
+
+BrushStyle brushStyleOf(uint8_t style) {
+  return style <= static_cast<uint8_t>(BrushStyle::DiagCross) ? static_cast<BrushStyle>(style)
+                                                              : BrushStyle::Clear;
+}
+
+void drawPenLine(Canvas& canvas, int width, const PenPreview& pen, int fromX) {
+  canvas.setPen(Pen{pen.color, pen.width, penStyleOf(pen.style)});
+  canvas.moveTo(fromX, 10);
+  canvas.lineTo(width - 5, 10);
+}
+
+void redrawPenLine(Canvas& canvas, int width, const PenPreview& last, const PenPreview& now) {
+  drawPenLine(canvas, width, PenPreview{kWhite, last.style, last.width}, 6);
+  drawPenLine(canvas, width, now, 6);
+}
+
+void fillBrushPreview(Canvas& canvas, int width, int height, uint32_t color, uint8_t style) {
+  canvas.setBrush(Brush{color, brushStyleOf(style)});
+  canvas.fillRect(0, 0, width, height);
+}
+
+}  // namespace topo

@@ -1,0 +1,83 @@
+// The forms of the print layout dialogs.
+#pragma once
+
+#include "print.h"
+#include "ui/form.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace topo {
+
+// The scales, the typed denominator and the adjacent-zone panel that both scale dialogs
+// show; the zone panel is placed by each form.
+struct ScaleWidgets {
+  ScaleWidgets(Form& form);
+  ScaleChoice read() const;
+
+  QGroupBox* ScalesGroup;
+  QRadioButton* scales[kScaleCount];
+  QCheckBox* AnyScaleCheck;
+  QLabel* DenomLabel;
+  QLineEdit* DenomEdit;
+  QWidget* AdjPanel;
+  QCheckBox* AdjZoneCheck;
+  QGroupBox* ZoneGroup;
+  QRadioButton* WestRadio;
+  QRadioButton* EastRadio;
+};
+
+class TPrnEshelFrm : public Form {
+ public:
+  explicit TPrnEshelFrm(WindowHandle owner);
+  void OKButtonClick();
+
+  ScaleWidgets s;
+  QRadioButton* A3Radio;
+  QRadioButton* A0Radio;
+  QCheckBox* FrameCheck;
+  QCheckBox* GridOnlyCheck;
+};
+
+class TBmpEshelFrm : public Form {
+ public:
+  explicit TBmpEshelFrm(WindowHandle owner);
+  void OKButtonClick();
+  void CancelButtonClick();
+
+  ScaleWidgets s;
+  QLineEdit* DpiEdit;
+  QLineEdit* GridStepEdit;
+  QRadioButton* FrameRadio;
+  QRadioButton* GridOnlyRadio;
+  QRadioButton* DefaultRadio;
+};
+
+class TPrnPagesFrm : public Form {
+ public:
+  explicit TPrnPagesFrm(WindowHandle owner);
+
+  uint8_t OK = 0;
+  QLineEdit* StartEdit;
+  QLineEdit* PageEdit;
+  QCheckBox* LastCheck;
+};
+
+class TOtstupFrm : public Form {
+ public:
+  explicit TOtstupFrm(WindowHandle owner);
+  QLineEdit* IndentEdit;
+};
+
+class TParerSizeFrm : public Form {
+ public:
+  explicit TParerSizeFrm(WindowHandle owner);
+  QLineEdit* WidthEdit;
+  QLineEdit* HeightEdit;
+};
+
+}  // namespace topo

@@ -1,0 +1,107 @@
+// topohost colours: the colour library's editor and picker, opened through the plug-in
+// as the editor opens them, with what the picker hands back printed; offscreen with
+// --shot, after pressing the swatches named by --press; topohost colours-text: the
+// library file of the program's folder, line by line.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cstdio>
+#include <functional>
+
+#include "colours/colours.h"
+#include "files/files.h"
+#include "host.h"
+
+namespace topohost {
+
+// The dialog runner of the print command (cmd_print.cpp).
+struct DialogShot {
+  std::string png;
+  std::function<void(QWidget&)> prepare;
+};
+bool runDialog(const DialogShot& shot, const std::function<void(topo::WindowHandle)>& call);
+std::vector<std::string> takeShot(const std::string& cmd, const std::vector<std::string>& args,
+                                  DialogShot& shot);
+
+namespace {
+
+void press(QWidget& dialog, const std::string& name) {
+  auto* w = dialog.findChild<QWidget*>(QString::fromStdString(name));
+  if (w == nullptr) throw Failure("colours: the dialog has no " + name);
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(w, &down);
+}
+
+int runColours(const std::vector<std::string>& args) {
+  DialogShot shot;
+  std::vector<std::string> rest = takeShot("colours", args, shot);
+  std::vector<std::string> presses;
+  std::string kind;
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == "--press" && i + 1 < rest.size())
+      presses.push_back(rest[++i]);
+    else if (kind.empty() && rest[i].rfind("--", 0) != 0)
+      kind = rest[i];
+    else
+      throw Failure("colours: unexpected " + rest[i]);
+  }
+  if (kind != "editor" && kind != "picker") throw Failure("colours: name editor or picker");
+  shot.prepare = [presses](QWidget& d) {
+    for (const std::string& p : presses) press(d, p);
+  };
+  const Plugin dialogs("Sheetdialogs.so");
+  bool shown = false;
+  if (kind == "editor") {
+    shown = runDialog(shot, [&](topo::WindowHandle owner) {
+      dialogs.fn<void(topo::WindowHandle)>("ShowCreaColLibForm")(owner);
+    });
+  } else {
+    uint32_t pen = 0, brush = 0;
+    uint8_t penStyle = 0, brushStyle = 0, accepted = 0, selected = 0, all = 0;
+    int32_t width = 0;
+    using Fn = void(topo::WindowHandle, uint32_t&, uint32_t&, uint8_t&, uint8_t&, int32_t&,
+                    uint8_t&, uint8_t&, uint8_t&);
+    shown = runDialog(shot, [&](topo::WindowHandle owner) {
+      dialogs.fn<Fn>("ShowColLibFrm")(owner, pen, brush, penStyle, brushStyle, width, accepted,
+                                      selected, all);
+    });
+    std::printf(
+        "PenColor %s, BrushColor %s, PenStyle %d, BrushStyle %d, PenWidth %d, "
+        "Accepted %d, ForSelected %d, ForAllOfType %d\n",
+        topo::ColorToString(pen).c_str(), topo::ColorToString(brush).c_str(), penStyle, brushStyle,
+        width, accepted, selected, all);
+  }
+  if (!shown) {
+    std::fprintf(stderr, "topohost: colours: no dialog was shown\n");
+    return 1;
+  }
+  return 0;
+}
+
+int runColoursText(const std::vector<std::string>& args) {
+  if (!args.empty()) throw Failure("colours-text takes no arguments");
+  const std::string path = topo::colorLibPath();
+  topo::ColorLib lib;
+  lib.fill(topo::kWhite);
+  std::printf("%s%s\n", path.c_str(), topo::FileExists(path) ? "" : " (none: every swatch white)");
+  topo::readColorLib(path, lib);
+  for (int k = 0; k < topo::kColorLibCategories; ++k)
+    std::printf("%2d %-14s %2d %-14s %s\n", 2 * k + 1, topo::ColorToString(lib[2 * k]).c_str(),
+                2 * k + 2, topo::ColorToString(lib[2 * k + 1]).c_str(), topo::colorLibCategory(k));
+  return 0;
+}
+
+const bool registered = registerCommand(
+    {"colours",
+     "colours [--shot OUT.png] [--press ShapeN]... editor|picker: the colour library dialogs "
+     "(offscreen with --shot)",
+     runColours});
+const bool registeredText = registerCommand(
+    {"colours-text", "colours-text: the colour library of the program's folder, as text",
+     runColoursText});
+
+}  // namespace
+
+}  // namespace topohost

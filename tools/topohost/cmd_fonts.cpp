@@ -1,0 +1,109 @@
+// topohost fonts: the font view and the font replacement dialogs, opened through the
+// plug-in as the editor opens them, with what the replacement hands back printed;
+// offscreen with --shot.
+#include <QWidget>
+#include <cstdio>
+#include <functional>
+
+#include "colours/colours.h"
+#include "host.h"
+#include "numbers/errors.h"
+#include "text/text.h"
+
+namespace topohost {
+
+// The dialog runner of the print command (cmd_print.cpp).
+struct DialogShot {
+  std::string png;
+  std::function<void(QWidget&)> prepare;
+};
+bool runDialog(const DialogShot& shot, const std::function<void(topo::WindowHandle)>& call);
+std::vector<std::string> takeShot(const std::string& cmd, const std::vector<std::string>& args,
+                                  DialogShot& shot);
+
+namespace {
+
+struct FontArgs {
+  std::string kind, sample = "Ташкент", name = "Times New Roman";
+  int32_t size = 18;
+  uint8_t italic = 0, bold = 0;
+  double height = 0;
+  uint32_t color = 0xFF0000;
+};
+
+FontArgs parse(const std::vector<std::string>& args) {
+  FontArgs a;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& s = args[i];
+    const bool more = i + 1 < args.size();
+    try {
+      if (s == "--italic") {
+        a.italic = 1;
+      } else if (s == "--bold") {
+        a.bold = 1;
+      } else if (s == "--sample" && more) {
+        a.sample = args[++i];
+      } else if (s == "--name" && more) {
+        a.name = args[++i];
+      } else if (s == "--size" && more) {
+        a.size = topo::strToInt(args[++i]);
+      } else if (s == "--height" && more) {
+        a.height = topo::readReal(args[++i]);
+      } else if (s == "--color" && more) {
+        a.color = topo::StringToColor(args[++i]);
+      } else if (a.kind.empty() && s.rfind("--", 0) != 0) {
+        a.kind = s;
+      } else {
+        throw Failure("fonts: unknown or incomplete option " + s);
+      }
+    } catch (const topo::ConvertError& e) {
+      throw Failure(std::string("fonts: ") + e.what());
+    }
+  }
+  if (a.kind != "view" && a.kind != "change") throw Failure("fonts: name view or change");
+  return a;
+}
+
+int runFonts(const std::vector<std::string>& args) {
+  DialogShot shot;
+  const FontArgs a = parse(takeShot("fonts", args, shot));
+  const Plugin dialogs("Sheetdialogs.so");
+  bool shown = false;
+  if (a.kind == "view") {
+    using Fn = void(topo::WindowHandle, const std::string&, const std::string&, int32_t, uint8_t,
+                    uint8_t, double);
+    shown = runDialog(shot, [&](topo::WindowHandle owner) {
+      dialogs.fn<Fn>("ShowFontViewFrm")(owner, a.sample, a.name, a.size, a.italic, a.bold,
+                                        a.height);
+    });
+  } else {
+    uint32_t newColor = a.color;
+    double newHeight = 0;
+    uint8_t ok = 0;
+    using Fn = void(topo::WindowHandle, const std::string&, const std::string&, int32_t, double,
+                    uint8_t, uint8_t, uint32_t, const std::string&, int32_t, uint8_t, uint8_t,
+                    uint32_t&, double&, uint8_t&);
+    // The old font is the label's plain font in black; the new one is the one given.
+    shown = runDialog(shot, [&](topo::WindowHandle owner) {
+      dialogs.fn<Fn>("ChangeFontFrm")(owner, a.sample, "Arial", a.size, a.height, 0, 0, 0, a.name,
+                                      a.size, a.italic, a.bold, newColor, newHeight, ok);
+    });
+    std::printf("NewColor %s, NewHeightMM %s, OK %d\n", topo::ColorToString(newColor).c_str(),
+                topo::formatFixed(newHeight, 0, 2).c_str(), ok);
+  }
+  if (!shown) {
+    std::fprintf(stderr, "topohost: fonts: no dialog was shown\n");
+    return 1;
+  }
+  return 0;
+}
+
+const bool registered = registerCommand(
+    {"fonts",
+     "fonts [--shot OUT.png] [--sample TEXT] [--name FONT] [--size PX] [--height MM] "
+     "[--color COLOUR] [--italic] [--bold] view|change: the font dialogs (offscreen with --shot)",
+     runFonts});
+
+}  // namespace
+
+}  // namespace topohost
