@@ -1,0 +1,166 @@
+#include "circle_centres.h"
+
+#include <cmath>
+
+#include "dmatemat.h"
+#include "help_frms.h"
+#include "numbers/numbers.h"
+#include "screen_draw.h"
+#include "ui/message.h"
+
+using topo::Canvas;
+using topo::RDn;
+using topo::RNn;
+using topo::Round;
+using topo::wrapAdd;
+using topo::scr::kPi;
+using topo::scr::wrapSub;
+
+namespace {
+
+// The perpendicular bisectors are intersected on one side of each chord: +1 on the
+// inner side of points that run clockwise on the screen, -1 for the other order.
+enum class Side { Clockwise = 1, Counterclockwise = -1 };
+
+// The centre of the circle through MapPts[0..2] from the half bisectors of one side,
+// three chord lengths long. False when two points coincide or no pair meets.
+bool centreOf(std::span<const RDn> map, Side side, RDn& centre) {
+  if (map.size() < 3) return false;
+  RDn mid[3], far[3];
+  const long double turn = static_cast<int>(side) * kPi / 2;
+  for (int c = 0; c < 3; ++c) {
+    const RDn& a = map[c];
+    const RDn& b = map[(c + 1) % 3];
+    double d = 0.0, angle = 0.0;
+    topo::Dirug(a.X, b.X, a.Y, b.Y, d, angle);
+    if (angle == topo::NoDirection) return false;
+    mid[c] = {static_cast<double>((static_cast<long double>(a.X) + b.X) / 2),
+              static_cast<double>((static_cast<long double>(a.Y) + b.Y) / 2)};
+    const long double reach = 3.0L * d;
+    far[c] = {static_cast<double>(mid[c].X + reach * std::cos(angle + turn)),
+              static_cast<double>(mid[c].Y + reach * std::sin(angle + turn))};
+  }
+  long double sx = 0, sy = 0;
+  int found = 0;
+  for (int c = 0; c < 3; ++c) {
+    const int e = (c + 1) % 3;
+    double x = 0.0, y = 0.0;
+    bool ok = false;
+    topo::DoisLine(mid[c].X, mid[c].Y, far[c].X, far[c].Y, mid[e].X, mid[e].Y, far[e].X, far[e].Y,
+                   x, y, ok);
+    if (!ok || x == 0 || y == 0) continue;
+    sx += x;
+    sy += y;
+    ++found;
+  }
+  if (found == 0) return false;
+  centre = {static_cast<double>(sx / found), static_cast<double>(sy / found)};
+  return true;
+}
+
+void toScreen(const RDn& c, double Scale, double X0, double Y0, int32_t Offset, int32_t& ScrX,
+              int32_t& ScrY) {
+  ScrX = wrapAdd(Offset, Round((static_cast<long double>(c.Y) - Y0) * Scale));
+  ScrY = wrapAdd(Offset, Round((static_cast<long double>(X0) - c.X) * Scale));
+}
+
+void centreAlt(std::span<const RDn> MapPts, int32_t& ScrX, int32_t& ScrY, double Scale, double X0,
+               double Y0, int32_t Offset) {
+  ScrX = 0;
+  ScrY = 0;
+  RDn c;
+  if (centreOf(MapPts, Side::Counterclockwise, c)) toScreen(c, Scale, X0, Y0, Offset, ScrX, ScrY);
+}
+
+// The centre pixel and the radius to ScrPts[0] of the circle of KrugD and DugaD; false
+// (after the message and the red marker) when neither side finds a centre.
+bool circleOnScreen(Canvas& cv, std::span<const RNn> scr, int32_t handedOn,
+                    std::span<const RDn> map, double Scale, double X0, double Y0, int32_t Offset,
+                    int32_t& sx, int32_t& sy, int32_t& r) {
+  CentrD(map, handedOn, sx, sy, Scale, X0, Y0, Offset);
+  if (sx == 0 && sy == 0) centreAlt(map, sx, sy, Scale, X0, Y0, Offset);
+  const RNn p0 = scr[0];
+  if (sx == 0 && sy == 0) {
+    topo::showMessage("Ошибка при вычислении координат центра круга");
+    topo::Pen pen = cv.pen();
+    pen.color = 255;
+    pen.width = 2;
+    cv.setPen(pen);
+    topo::scr::dot(cv, 10, {p0.X, p0.Y});
+    return false;
+  }
+  const long double dx = wrapSub(sx, p0.X), dy = wrapSub(sy, p0.Y);
+  r = Round(std::sqrt(dx * dx + dy * dy));
+  return true;
+}
+
+}  // namespace
+
+TOPO_EXPORT void Centr(std::span<const RNn> Pts, int32_t N, double Scale, double X0, double Y0,
+                       int32_t& ScrX, int32_t& ScrY) {
+  // The map table holds four points, of which the first three take part.
+  if (N < 3 || N > 4 || Pts.size() < static_cast<size_t>(N)) return;
+  RDn m[4];
+  for (int32_t i = 0; i < N; ++i)
+    m[i] = {static_cast<double>(X0 - topo::divide(Pts[i].Y, Scale)),
+            static_cast<double>(topo::divide(Pts[i].X, Scale) + Y0)};
+  double d01 = 0, a01 = 0, d02 = 0, a02 = 0, d = 0, a12 = 0;
+  topo::Dirug(m[0].X, m[1].X, m[0].Y, m[1].Y, d01, a01);
+  topo::Dirug(m[0].X, m[2].X, m[0].Y, m[2].Y, d02, a02);
+  topo::Dirug(m[1].X, m[2].X, m[1].Y, m[2].Y, d, a12);
+  if (a01 == topo::NoDirection || a02 == topo::NoDirection || a12 == topo::NoDirection) {
+    ScrX = wrapAdd(Pts[0].X, Pts[2].X) / 2;
+    ScrY = wrapAdd(Pts[0].Y, Pts[2].Y) / 2;
+    return;
+  }
+  double t = static_cast<double>((kPi - 2.0L * (static_cast<long double>(a02) - a01)) / 2);
+  const double r =
+      static_cast<double>(topo::divide(d, 2.0L * std::cos(static_cast<long double>(t))));
+  t = static_cast<double>(a12 + static_cast<long double>(t));
+  const long double cx =
+      m[1].X + static_cast<long double>(r) * std::cos(static_cast<long double>(t));
+  const long double cy =
+      m[1].Y + static_cast<long double>(r) * std::sin(static_cast<long double>(t));
+  ScrX = Round((static_cast<long double>(static_cast<double>(cy)) - Y0) * Scale);
+  ScrY = Round((X0 - static_cast<long double>(static_cast<double>(cx))) * Scale);
+}
+
+TOPO_EXPORT void CentrD(std::span<const RDn> MapPts, int32_t /*Unused*/, int32_t& ScrX,
+                        int32_t& ScrY, double Scale, double X0, double Y0, int32_t Offset) {
+  ScrX = 0;
+  ScrY = 0;
+  RDn c;
+  if (!centreOf(MapPts, Side::Clockwise, c)) return;
+  if (topo::VOrientOn != 0) {
+    topo::CallZemCoordInt(ScrX, ScrY, topo::VMode, c.X, c.Y, topo::VL0, topo::VOrient);
+    return;
+  }
+  toScreen(c, Scale, X0, Y0, Offset, ScrX, ScrY);
+}
+
+TOPO_EXPORT void KrugD(Canvas& Canvas, std::span<const RNn> ScrPts, uint8_t Kind, int32_t HandedOn,
+                       std::span<const RDn> MapPts, double Scale, double X0, double Y0,
+                       int32_t Offset) {
+  if (ScrPts.empty()) return;
+  int32_t sx = 0, sy = 0, r = 0;
+  if (!circleOnScreen(Canvas, ScrPts, HandedOn, MapPts, Scale, X0, Y0, Offset, sx, sy, r)) return;
+  const int32_t x1 = wrapSub(sx, r), y1 = wrapSub(sy, r), x2 = wrapAdd(sx, r), y2 = wrapAdd(sy, r);
+  if (Kind == 11)
+    Canvas.ellipse(x1, y1, x2, y2);
+  else
+    Canvas.arc(x1, y1, x2, y2, x2, y2, x2, y2);
+}
+
+TOPO_EXPORT void DugaD(Canvas& Canvas, std::span<const RNn> ScrPts, uint8_t Kind, int32_t HandedOn,
+                       std::span<const RDn> MapPts, double Scale, double X0, double Y0,
+                       int32_t Offset) {
+  if (ScrPts.size() < 3) return;
+  int32_t sx = 0, sy = 0, r = 0;
+  if (!circleOnScreen(Canvas, ScrPts, HandedOn, MapPts, Scale, X0, Y0, Offset, sx, sy, r)) return;
+  const int32_t x1 = wrapSub(sx, r), y1 = wrapSub(sy, r), x2 = wrapAdd(sx, r), y2 = wrapAdd(sy, r);
+  const RNn from = ScrPts[2], to = ScrPts[0];
+  if (Kind == 2)
+    Canvas.arc(x1, y1, x2, y2, from.X, from.Y, to.X, to.Y);
+  else
+    Canvas.chord(x1, y1, x2, y2, from.X, from.Y, to.X, to.Y);
+}

@@ -1,0 +1,147 @@
+#include "polyline_signs.h"
+
+#include <vector>
+
+#include "screen_draw.h"
+#include "segment_signs.h"
+
+using topo::Canvas;
+using topo::Point;
+using topo::RNn;
+using topo::wrapAdd;
+using namespace topo::scr;
+
+namespace {
+
+// Each drawable segment in order, with its length and direction.
+template <class Visit>
+void eachDrawable(std::span<const RNn> pts, Visit&& visit) {
+  for (size_t i = 1; i < pts.size(); ++i) {
+    if (!drawable(pts[i - 1], pts[i])) continue;
+    visit(pts[i - 1], pts[i], segmentOf(pts[i - 1], pts[i]));
+  }
+}
+
+enum class Strip { None, Circles, PixelsAndCircles, CirclesEveryOther, DotsEveryOther };
+
+Strip stripOf(int32_t code) {
+  if (code >= 3860 && code <= 3862) return Strip::Circles;
+  if (code == 3970 || code == 3971) return Strip::PixelsAndCircles;
+  if (code == 4741) return Strip::DotsEveryOther;
+  if (code >= 4740 && code <= 4743) return Strip::CirclesEveryOther;
+  return Strip::None;
+}
+
+}  // namespace
+
+TOPO_EXPORT void D_Kontset(Canvas& Canvas, std::span<const RNn> Pts) {
+  if (Pts.size() < 2) return;
+  stroke(Canvas, pointOf(Pts[0]), pointOf(Pts[1]));
+}
+
+TOPO_EXPORT void TramLine(Canvas& Canvas, std::span<const RNn> Pts) {
+  eachDrawable(Pts, [&](RNn p, RNn q, const Segment& s) {
+    stroke(Canvas, pointOf(p), pointOf(q));
+    if (!s.hasDirection()) return;
+    const long double across = s.angle + kPi / 2;
+    marksAlong(p, s, 10, [&](long double cx, long double cy) {
+      stroke(Canvas, at(cx + 2.5L * std::cos(across + kPi), cy + 2.5L * std::sin(across + kPi)),
+             at(cx + 2.5L * std::cos(across), cy + 2.5L * std::sin(across)));
+    });
+  });
+}
+
+TOPO_EXPORT void D_Polosa(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code) {
+  const Strip strip = stripOf(Code);
+  if (strip == Strip::None) return;
+  const bool withLine = Code >= 4740 && Code <= 4743;
+  const long double spacing = strip == Strip::Circles ? 10 : 6;
+  eachDrawable(Pts, [&](RNn p, RNn q, const Segment& s) {
+    if (withLine) stroke(Canvas, pointOf(p), pointOf(q));
+    if (!s.hasDirection()) return;
+    int32_t k = 0;
+    marksAlong(p, s, spacing, [&](long double cx, long double cy) {
+      const bool odd = ++k % 2 == 1;
+      const Point m = at(cx, cy);
+      switch (strip) {
+        case Strip::Circles:
+          circle(Canvas, 2, m);
+          break;
+        case Strip::PixelsAndCircles:
+          if (odd)
+            Canvas.setPixel(m.x, m.y, 0);
+          else
+            circle(Canvas, 2, m);
+          break;
+        case Strip::CirclesEveryOther:
+          if (odd) circle(Canvas, 2, m);
+          break;
+        case Strip::DotsEveryOther:
+          if (odd) dot(Canvas, 2, m);
+          break;
+        case Strip::None:
+          break;
+      }
+    });
+  });
+}
+
+TOPO_EXPORT void D_Lep(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code) {
+  if (Code == 1152 || Code == 1154) {
+    NaprTechen(Canvas, Pts);
+    return;
+  }
+  for (size_t i = 0; i < Pts.size(); ++i) {
+    circle(Canvas, 2, pointOf(Pts[i]));
+    if (i == 0 || !drawable(Pts[i - 1], Pts[i])) continue;
+    const Segment s = segmentOf(Pts[i - 1], Pts[i]);
+    if (!s.hasDirection()) continue;
+    const Point p = pointOf(Pts[i - 1]), q = pointOf(Pts[i]);
+    stroke(Canvas, p, along(p, 10, s.angle));
+    stroke(Canvas, q, along(q, 10, s.angle + kPi));
+  }
+}
+
+TOPO_EXPORT void Plosh(Canvas& Canvas, std::span<RNn> Pts, int32_t N, uint8_t& Done) {
+  Done = 1;
+  // The ring is the first N points of the host's array; anything else is not one.
+  if (N < 1 || static_cast<size_t>(N) > Pts.size()) return;
+  const size_t n = static_cast<size_t>(N);
+  if (Pts[n - 1].X != Pts[0].X) Pts[n - 1] = Pts[0];
+  std::vector<Point> ring(n);
+  ring[0] = pointOf(Pts[0]);
+  for (size_t j = 1; j < n; ++j) ring[j] = Pts[j].X < 0 ? ring[j - 1] : pointOf(Pts[j]);
+  Canvas.polygon(ring);
+}
+
+TOPO_EXPORT void Cimetier(Canvas& Canvas, std::span<const RNn> Pts) {
+  if (Pts.empty()) return;
+  eachDrawable(Pts, [&](RNn p, RNn q, const Segment&) { stroke(Canvas, pointOf(p), pointOf(q)); });
+  long double mx = Pts[0].X, my = Pts[0].Y;
+  long double n = 2;
+  for (size_t j = 2; j < Pts.size(); ++j, n += 1) {
+    mx += (Pts[j].X - mx) / n;
+    my += (Pts[j].Y - my) / n;
+  }
+  const Point m = at(mx, my);
+  stroke(Canvas, {wrapAdd(m.x, 2), m.y}, {wrapSub(m.x, 2), m.y});
+  stroke(Canvas, {m.x, wrapSub(m.y, 2)}, {m.x, wrapAdd(m.y, 2)});
+}
+
+TOPO_EXPORT void Figures(Canvas& Canvas, uint8_t Kind, std::span<const RNn> Pts) {
+  const size_t corners = Kind == 3 ? 4 : Kind == 4 ? 3 : 0;
+  if (corners == 0 || Pts.size() < corners) return;
+  std::vector<Point> figure;
+  for (size_t i = 0; i < corners; ++i) figure.push_back(pointOf(Pts[i]));
+  Canvas.polygon(figure);
+}
+
+TOPO_EXPORT void Vynoska(Canvas& Canvas, std::span<const RNn> Pts) {
+  const size_t n = Pts.size();
+  if (n < 2) return;
+  Canvas.moveTo(Pts[0].X, Pts[0].Y);
+  for (size_t i = 1; i < n; ++i) Canvas.lineTo(Pts[i].X, Pts[i].Y);
+  const Segment s = segmentOf(Pts[n - 2], Pts[n - 1]);
+  if (!s.hasDirection()) return;
+  barbs(Canvas, pointOf(Pts[n - 1]), s.angle, kPi / 6, 6);
+}

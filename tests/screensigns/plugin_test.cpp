@@ -1,0 +1,87 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "canvas/recording_canvas.h"
+#include "dvarglob.h"
+#include "help_frms.h"
+#include "plugins.h"
+
+namespace {
+
+bool inProcess(const std::string& file) {
+  const std::string path = topotest::binDir() + file;
+  void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (h != nullptr) dlclose(h);
+  return h != nullptr;
+}
+
+TEST(ScreensignsPlugin, LoadingItBindsSheetdialogs) {
+  // This process binds it too, and a library with unique symbols stays once loaded, so
+  // only its presence can be seen here; topohost's screen command shows the binding in
+  // a fresh process.
+  topotest::Loaded plugin("Screensigns.so");
+  EXPECT_TRUE(inProcess("Sheetdialogs.so"));
+  EXPECT_TRUE(inProcess("Geocalc.so"));
+}
+
+TEST(ScreensignsPlugin, ExportsItsSymbolsUnderTheirNamesOnly) {
+  topotest::Loaded plugin("Screensigns.so");
+  for (const char* name :
+       {"ComOtkos", "ComOtkos5",    "D_Kontset",    "TramLine",     "D_Polosa",      "D_Lep",
+        "Plosh",    "Cimetier",     "Figures",      "Vynoska",      "Centr",         "CentrD",
+        "KrugD",    "DugaD",        "RectUslCr",    "RectMDop",     "RectM",         "NaprTechen",
+        "Drenaj",   "D_PerehodPK",  "MestoShirn",   "Parnik",       "MostOs",        "MostPesh",
+        "RodnikL",  "EshlLineDisp", "SetMapWindow", "SetCoordMode", "SetOrientation"})
+    EXPECT_NE(dlsym(plugin.handle(), name), nullptr) << name;
+  for (const char* name : {"DrawTick", "DrawBar", "DrawThreeCircles", "DrawTriangle",
+                           "DrawHalfCircle", "CentrDAlt", "CallZemCoordInt", "hSheetdialogs"})
+    EXPECT_EQ(dlsym(plugin.handle(), name), nullptr) << name;
+}
+
+using CentrDFn = void(std::span<const topo::RDn>, int32_t, int32_t&, int32_t&, double, double,
+                      double, int32_t);
+using SetOrientationFn = void(uint8_t, const topo::RZemPar&);
+using SetCoordModeFn = void(uint8_t, double);
+
+TEST(ScreensignsPlugin, TheOrientationSwitchHandsTheCentreToZemCoordInt) {
+  topotest::Loaded plugin("Screensigns.so");
+  auto* centrD = plugin.fn<CentrDFn>("CentrD");
+  const std::vector<topo::RDn> map = {
+      {1100, 2000}, {950, 2000 + 50 * std::sqrt(3.0)}, {950, 2000 - 50 * std::sqrt(3.0)}};
+  int32_t x = -1, y = -1;
+  centrD(map, 0, x, y, 1, 1200, 1800, 5);
+  EXPECT_EQ(x, 205);
+  EXPECT_EQ(y, 205);
+
+  topo::RZemPar r;
+  r.S = 2;
+  r.Kx = 1;
+  r.Ky = 1;
+  r.X0 = 1933.4;
+  r.Y0 = 5067.4;
+  plugin.fn<SetCoordModeFn>("SetCoordMode")(0, 0.5);
+  plugin.fn<SetOrientationFn>("SetOrientation")(1, r);
+  EXPECT_EQ(topo::VOrientOn, 0);  // the plug-in holds its own switch
+  x = -1;
+  y = -1;
+  centrD(map, 0, x, y, 1, 1200, 1800, 5);
+  // Sheetdialogs may not carry the transform yet; without it the pixel stays (0, 0).
+  topotest::Loaded dialogs("Sheetdialogs.so");
+  using ZemFn = topo::ZemCoordIntFn;
+  auto* zem = reinterpret_cast<ZemFn*>(dlsym(dialogs.handle(), "ZemCoordInt"));
+  int32_t wantX = 0, wantY = 0;
+  if (zem != nullptr) {
+    zem(wantX, wantY, 1000, 2000, 0, 0.5, r);
+    EXPECT_NE(wantX, 0);
+  }
+  EXPECT_EQ(x, wantX);
+  EXPECT_EQ(y, wantY);
+  plugin.fn<SetOrientationFn>("SetOrientation")(0, r);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// What a screen symbol drew on a recording canvas, in the form the tests compare.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "canvas/recording_canvas.h"
+#include "dvarglob.h"
+
+namespace screentest {
+
+using Script = std::vector<std::string>;
+using Pts = std::vector<topo::RNn>;
+using Draw = std::function<void(topo::Canvas&)>;
+
+inline Script drawn(const Draw& draw) {
+  topo::RecordingCanvas rc;
+  draw(rc);
+  return rc.script();
+}
+
+// "moveTo x1 y1", "lineTo x2 y2".
+inline Script strokeOf(int x1, int y1, int x2, int y2) {
+  return {"moveTo " + std::to_string(x1) + " " + std::to_string(y1),
+          "lineTo " + std::to_string(x2) + " " + std::to_string(y2)};
+}
+
+inline Script join(std::initializer_list<Script> parts) {
+  Script out;
+  for (const Script& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+}  // namespace screentest
