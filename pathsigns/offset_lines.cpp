@@ -1,0 +1,223 @@
+#include "offset_lines.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "dash_walker.h"
+#include "dmatemat.h"
+#include "line_notation.h"
+#include "numbers/numbers.h"
+#include "spline.h"
+
+namespace topo::path {
+
+namespace {
+
+using LD = long double;
+using Line = std::vector<RNn>;
+
+enum Side : int { kLeft = -1, kRight = +1 };
+
+constexpr int kSmooth = 10;
+
+// Length and direction of the segment from a to b (A is NoDirection for equal points).
+struct Segment {
+  double D = 0.0;
+  double A = NoDirection;
+};
+
+Segment segment(const RNn& a, const RNn& b) {
+  Segment s;
+  Dirug(a.X, b.X, a.Y, b.Y, s.D, s.A);
+  return s;
+}
+
+// The directions of every segment of Pts, or nothing when one of them has none.
+std::optional<std::vector<double>> directions(std::span<const RNn> Pts) {
+  std::vector<double> a;
+  a.reserve(Pts.size());
+  for (size_t i = 1; i < Pts.size(); ++i) {
+    const Segment s = segment(Pts[i - 1], Pts[i]);
+    if (s.A == NoDirection) return std::nullopt;
+    a.push_back(s.A);
+  }
+  return a;
+}
+
+// The integer vector of length H in the direction a.
+RNn polar(double a, LD H) { return {Round(H * std::cos(LD(a))), Round(H * std::sin(LD(a)))}; }
+
+// The normal offset of a segment of direction A at distance H on one side.
+RNn normal(double A, LD H, Side side) {
+  return polar(turn(A, static_cast<int>(side) * kPi / 2), H);
+}
+
+RNn plus(const RNn& p, const RNn& o) { return {wrapAdd(p.X, o.X), wrapAdd(p.Y, o.Y)}; }
+RNn minus(const RNn& p, const RNn& o) {
+  return {static_cast<int32_t>(static_cast<uint32_t>(p.X) - static_cast<uint32_t>(o.X)),
+          static_cast<int32_t>(static_cast<uint32_t>(p.Y) - static_cast<uint32_t>(o.Y))};
+}
+
+// The offset line on one side, with the half-width H(i) at vertex i; nothing when a
+// direction is missing.
+std::optional<Line> offsetLine(std::span<const RNn> Pts, Side side,
+                               const std::function<LD(size_t)>& H) {
+  const auto dirs = directions(Pts);
+  if (!dirs) return std::nullopt;
+  const size_t n = Pts.size() - 1;
+  Line line(Pts.size());
+  for (size_t i = 0; i <= n; ++i) {
+    const LD h = H(i);
+    if (i == 0 || i == n) {
+      line[i] = plus(Pts[i], normal((*dirs)[i == 0 ? 0 : n - 1], h, side));
+      continue;
+    }
+    const RNn o1 = normal((*dirs)[i - 1], h, side);
+    const RNn o2 = normal((*dirs)[i], h, side);
+    const RNn m{Round((LD(o1.X) + o2.X) / 2), Round((LD(o1.Y) + o2.Y) / 2)};
+    double len = 0.0;
+    double a = NoDirection;
+    const double x = Pts[i].X, y = Pts[i].Y;
+    Dirug(x, x + m.X, y, y + m.Y, len, a);
+    if (a == NoDirection) return std::nullopt;  // the line turns straight back
+    line[i] = plus(Pts[i], polar(a, h));
+  }
+  return line;
+}
+
+std::optional<Line> offsetLine(std::span<const RNn> Pts, Side side, LD H) {
+  return offsetLine(Pts, side, [H](size_t) { return H; });
+}
+
+void strokeLine(Canvas& c, const Line& line) {
+  c.moveTo(line[0].X, line[0].Y);
+  for (size_t i = 1; i < line.size(); ++i) c.lineTo(line[i].X, line[i].Y);
+}
+
+Point point(const RNn& p) { return {p.X, p.Y}; }
+
+int32_t count(std::span<const RNn> Pts) { return static_cast<int32_t>(Pts.size()); }
+
+}  // namespace
+
+}  // namespace topo::path
+
+using namespace topo::path;
+
+TOPO_EXPORT void PrnDoishParallel(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, int32_t W,
+                                  uint8_t Kind) {
+  if (Pts.size() < 2) return;
+  auto right = offsetLine(Pts, kRight, W);
+  auto left = offsetLine(Pts, kLeft, W);
+  if (!right || !left) return;
+  if (Kind == kSmooth) {
+    PrnSplineDraw(Canvas, count(Pts), *left);
+    PrnSplineDraw(Canvas, count(Pts), *right);
+    return;
+  }
+  strokeLine(Canvas, *left);
+  strokeLine(Canvas, *right);
+}
+
+TOPO_EXPORT void PrnDoishParallelDot(topo::Canvas& Canvas, std::span<const topo::RNn> Pts,
+                                     double Gap, double Dash, int32_t W, uint8_t Kind) {
+  if (Pts.size() < 2) return;
+  auto right = offsetLine(Pts, kRight, W);
+  auto left = offsetLine(Pts, kLeft, W);
+  if (!right || !left) return;
+  if (Kind == kSmooth) {
+    PrnSpline(count(Pts), *left);
+    PrnSpline(count(Pts), *right);
+  }
+  PrnRuslo(Canvas, *right, Gap, Dash);
+  PrnRuslo(Canvas, *left, Gap, Dash);
+}
+
+TOPO_EXPORT void PrnAvtoDor200(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, int32_t W) {
+  if (Pts.size() < 2) return;
+  const auto dirs = directions(Pts);
+  if (!dirs) return;
+  const size_t n = Pts.size() - 1;
+  Line right(n + 1), left(n + 1);
+  // A later segment overwrites the vertex it shares with the one before.
+  for (size_t i = 1; i <= n; ++i) {
+    const topo::RNn oR = normal((*dirs)[i - 1], W, kRight);
+    const topo::RNn oL = normal((*dirs)[i - 1], W, kLeft);
+    right[i - 1] = plus(Pts[i - 1], oR);
+    right[i] = plus(Pts[i], oR);
+    left[i - 1] = plus(Pts[i - 1], oL);
+    left[i] = plus(Pts[i], oL);
+  }
+  std::vector<topo::Point> ring;
+  ring.reserve(2 * n + 3);
+  for (size_t i = 0; i <= n; ++i) ring.push_back(point(right[i]));
+  for (size_t i = n + 1; i-- > 0;) ring.push_back(point(left[i]));
+  ring.push_back(point(right[0]));
+  Canvas.polygon(ring);
+}
+
+TOPO_EXPORT void ColoredGran(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, int32_t W) {
+  if (Pts.size() < 2) return;
+  const auto right = offsetLine(Pts, kRight, W);
+  if (!right) return;
+  PrnAvtoDor200(Canvas, *right, W);
+}
+
+TOPO_EXPORT void PrnParnik(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, double W) {
+  if (Pts.size() < 2) return;
+  const topo::RNn p0 = Pts[0], p1 = Pts[1];
+  Segment s = segment(p0, p1);
+  if (s.A == topo::NoDirection) return;
+  const double H = static_cast<double>(0.3L * W);
+  const topo::RNn r = normal(s.A, H, kLeft);
+
+  Canvas.moveTo(p0.X, p0.Y);
+  for (const topo::RNn& q : {minus(p0, r), minus(p1, r), p1}) Canvas.lineTo(q.X, q.Y);
+  Canvas.moveTo(p0.X, p0.Y);
+  for (const topo::RNn& q : {plus(p0, r), plus(p1, r), p1}) Canvas.lineTo(q.X, q.Y);
+
+  const auto bar = [&](const topo::RNn& k) {
+    stroke(Canvas, point(minus(k, r)), point(plus(k, r)));
+  };
+  if (s.D <= 3 * static_cast<LD>(W)) {
+    bar({topo::Round((LD(p0.X) + p1.X) / 2), topo::Round((LD(p0.Y) + p1.Y) / 2)});
+    return;
+  }
+  // Past this point the length exceeds 3 W. A width of zero or below would never use
+  // the length up: such a greenhouse gets no bars.
+  if (!(W > 0)) return;
+  const topo::RNn step = polar(s.A, 2 * LD(W));
+  topo::RNn k = p0;
+  do {
+    k = plus(k, step);
+    bar(k);
+    // A step that rounds to nothing leaves every further bar on this one.
+    if (step.X == 0 && step.Y == 0) return;
+    s.D = static_cast<double>(s.D - 2 * LD(W));
+  } while (s.D > 2 * LD(W));
+}
+
+TOPO_EXPORT void PrnReka(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, double W0, double W1,
+                         uint8_t Kind, uint32_t Fill) {
+  if (Pts.size() < 2) return;
+  const size_t n = Pts.size() - 1;
+  const auto H = [&](size_t i) { return W0 + LD(i) * (LD(W1) - W0) / LD(n); };
+  auto right = offsetLine(Pts, kRight, H);
+  auto left = offsetLine(Pts, kLeft, H);
+  if (!right || !left) return;
+  if (Kind == kSmooth) {
+    PrnSpline(count(Pts), *left);
+    PrnSpline(count(Pts), *right);
+  }
+  if (Fill == 0) {
+    strokeLine(Canvas, *left);
+    strokeLine(Canvas, *right);
+    return;
+  }
+  std::vector<topo::Point> ring;
+  ring.reserve(right->size() + left->size());
+  for (const topo::RNn& p : *right) ring.push_back(point(p));
+  for (auto it = left->rbegin(); it != left->rend(); ++it) ring.push_back(point(*it));
+  Canvas.polygon(ring);
+}
