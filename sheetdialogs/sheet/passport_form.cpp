@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +41,7 @@ constexpr PassportLine kLines[kPassportLines] = {
 };
 // Lines from this one on are the frame matchings.
 constexpr int kFirstFrameLine = 12;
+constexpr int kFieldWidth = 260;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -57,28 +57,35 @@ class TPasport : public Form {
     f.setPointSizeF(f.pointSizeF() * 1.25);
     title->setFont(f);
 
-    auto* upper = new QGridLayout;
-    auto* frames = new QGroupBox(QString::fromUtf8("Сводки по рамкам"), this);
-    auto* lower = new QGridLayout(frames);
+    // One grid, so that the frame fields line up with the others; their heading takes
+    // a row of its own and the frame labels are indented under it.
+    auto* grid = new QGridLayout;
+    auto* heading = new QLabel(QString::fromUtf8("Сводки по рамкам"), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    grid->addWidget(heading, kFirstFrameLine, 0, 1, 2);
+    grid->setRowMinimumHeight(kFirstFrameLine, heading->sizeHint().height() + 12);
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     const PassportFields defaults = defaultPassport();
     for (int i = 0; i < kPassportLines; ++i) {
-      QWidget* parent = i < kFirstFrameLine ? static_cast<QWidget*>(this) : frames;
       QWidget* field;
       if (i == 1) {
-        auto* combo = make<QComboBox>(kLines[i].component, parent);
+        auto* combo = make<QComboBox>(kLines[i].component);
         combo->setEditable(true);
         for (const char* item : kPassportSystems) combo->addItem(QString::fromUtf8(item));
         field = combo;
       } else {
-        auto* edit = make<QLineEdit>(kLines[i].component, parent);
+        auto* edit = make<QLineEdit>(kLines[i].component);
         edit->setText(q(defaults[i]));
         field = edit;
       }
-      field->setMinimumWidth(260);
-      auto* label = new QLabel(QString::fromUtf8(kLines[i].label), parent);
+      field->setFixedWidth(kFieldWidth);
+      auto* label = new QLabel(QString::fromUtf8(kLines[i].label), this);
       label->setBuddy(field);
-      QGridLayout* grid = i < kFirstFrameLine ? upper : lower;
-      const int row = i < kFirstFrameLine ? i : i - kFirstFrameLine;
+      const bool frame = i >= kFirstFrameLine;
+      if (frame) label->setIndent(16);
+      const int row = frame ? i + 1 : i;
       grid->addWidget(label, row, 0);
       grid->addWidget(field, row, 1);
     }
@@ -95,8 +102,7 @@ class TPasport : public Form {
 
     auto* all = new QVBoxLayout(this);
     all->addWidget(title);
-    all->addLayout(upper);
-    all->addWidget(frames);
+    all->addLayout(grid);
     all->addLayout(buttons);
     all->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -1,5 +1,7 @@
 #include "region_corners.h"
 
+#include <cmath>
+
 #include "dmatemat.h"
 #include "helpmat.h"
 #include "text/text.h"
@@ -50,8 +52,13 @@ DivideMapTexts FillDivideMap(double Bnorth, double Bsouth, double Least, double 
 }
 
 TDn DivideMapRing(const DivideMapTexts& texts, double L0) {
+  // Gra2 puts the sign on the degrees, so an angle of less than a degree west or south
+  // shows as "-0"; Rad2 would read that zero as positive and move the corner across the
+  // meridian or the equator. The sign of the degree text decides.
   const auto angle = [&](int first) {
-    return CallRad2(readReal(texts[first]), readReal(texts[first + 1]), readReal(texts[first + 2]));
+    const double d = readReal(texts[first]);
+    const double a = CallRad2(std::fabs(d), readReal(texts[first + 1]), readReal(texts[first + 2]));
+    return std::signbit(d) ? -a : a;
   };
   RDn corner[4];
   for (int k = 0; k < 4; ++k) {

@@ -35,7 +35,8 @@ TDn DivideMapRing1(const DivideMapTexts1& texts);
 using DivideMapTexts = std::array<std::string, 24>;
 DivideMapTexts FillDivideMap(double Bnorth, double Bsouth, double Least, double Lwest);
 // The ring of the 24 edits: each corner through Rad2 and Mblxy about L0, the easting
-// with the false easting. Through Geocalc.
+// with the false easting; a degree text of "-0" keeps its sign (a corner less than a
+// degree west or south). Through Geocalc.
 TDn DivideMapRing(const DivideMapTexts& texts, double L0);
 
 }  // namespace topo

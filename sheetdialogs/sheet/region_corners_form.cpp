@@ -74,6 +74,18 @@ class RegionForm : public Form {
   QLineEdit* edit(int n) const {
     return component<QLineEdit>(("Edit" + std::to_string(n)).c_str());
   }
+  // The texts of Edit1, Edit2, ... in and out.
+  template <size_t N>
+  void setTexts(const std::array<std::string, N>& texts) {
+    for (size_t i = 0; i < N; ++i) edit(static_cast<int>(i) + 1)->setText(q(texts[i]));
+  }
+  template <class Texts>
+  Texts texts() const {
+    Texts t;
+    for (size_t i = 0; i < t.size(); ++i)
+      t[i] = edit(static_cast<int>(i) + 1)->text().toStdString();
+    return t;
+  }
 
  protected:
   // The Cancel button's handler of both forms, under the name each form gives it.
@@ -81,24 +93,32 @@ class RegionForm : public Form {
     okByte_ = 0;
     reject();
   }
-  // Column and row 0 or 1 of the box: 0 west or north, 1 east or south.
   void keyPressEvent(QKeyEvent* event) override {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
       cancel_->click();
     else
       QDialog::keyPressEvent(event);
   }
-  QGroupBox* box(int column, int row) {
+  // The corner box at Column and Row (0 west or north, 1 east or south): the rows
+  // Labels[0] and Labels[1] of PerRow edits each, numbered from First; an edit holds
+  // Chars digits, the last of a row LastChars.
+  void cornerBox(int column, int row, const char* const labels[2], int perRow, int first, int chars,
+                 int lastChars) {
     auto* b = new QGroupBox(this);
     corners_->addWidget(b, 2 * row, 2 * column);
-    return b;
-  }
-  QLineEdit* field(QGroupBox* box, int n, int chars) {
-    auto* e = make<QLineEdit>(("Edit" + std::to_string(n)).c_str(), box);
-    e->setAlignment(Qt::AlignRight);
-    const QFontMetrics fm(e->font());
-    e->setFixedWidth(fm.horizontalAdvance(QLatin1Char('0')) * chars + 16);
-    return e;
+    auto* grid = new QGridLayout(b);
+    grid->setHorizontalSpacing(4);
+    for (int r = 0; r < 2; ++r) {
+      grid->addWidget(new QLabel(QString::fromLatin1(labels[r]), b), r, 0);
+      for (int i = 0; i < perRow; ++i) {
+        auto* e = make<QLineEdit>(("Edit" + std::to_string(first + r * perRow + i)).c_str(), b);
+        e->setAlignment(Qt::AlignRight);
+        const QFontMetrics fm(e->font());
+        const int n = i + 1 == perRow ? lastChars : chars;
+        e->setFixedWidth(fm.horizontalAdvance(QLatin1Char('0')) * n + 16);
+        grid->addWidget(e, r, i + 1);
+      }
+    }
   }
 
  private:
@@ -113,26 +133,12 @@ class TDivideMapFrm1 : public RegionForm {
       : RegionForm(owner, "DivideMapFrm1", "CancelBitBtn", DivideMapOk1) {
     // Edits in pairs: top-left, top-right, bottom-left, bottom-right.
     const int places[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    for (int k = 0; k < 4; ++k) {
-      QGroupBox* b = box(places[k][0], places[k][1]);
-      auto* grid = new QGridLayout(b);
-      for (int i = 0; i < 2; ++i) {
-        grid->addWidget(new QLabel(QString::fromLatin1(i == 0 ? "X" : "Y"), b), i, 0);
-        grid->addWidget(field(b, 2 * k + i + 1, 11), i, 1);
-      }
-    }
+    const char* const labels[2] = {"X", "Y"};
+    for (int k = 0; k < 4; ++k) cornerBox(places[k][0], places[k][1], labels, 1, 2 * k + 1, 11, 11);
     edit(1)->setFocus();
     onClick(component<QPushButton>("CancelBitBtn"), this, &TDivideMapFrm1::CancelBitBtnClick);
   }
   void CancelBitBtnClick() { cancelled(); }
-  void FillDivideMap1(const DivideMapTexts1& texts) {
-    for (int i = 0; i < 8; ++i) edit(i + 1)->setText(q(texts[i]));
-  }
-  DivideMapTexts1 texts() const {
-    DivideMapTexts1 t;
-    for (int i = 0; i < 8; ++i) t[i] = edit(i + 1)->text().toStdString();
-    return t;
-  }
 };
 
 class TDivideMapFrm : public RegionForm {
@@ -141,28 +147,12 @@ class TDivideMapFrm : public RegionForm {
       : RegionForm(owner, "DivideMapFrm", "BitBtn1", DivideMapOk) {
     // Boxes of six edits: top-left, top-right, bottom-right, bottom-left.
     const int places[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int k = 0; k < 4; ++k) {
-      QGroupBox* b = box(places[k][0], places[k][1]);
-      auto* grid = new QGridLayout(b);
-      grid->setHorizontalSpacing(4);
-      for (int row = 0; row < 2; ++row) {
-        grid->addWidget(new QLabel(QString::fromLatin1(row == 0 ? "B" : "L"), b), row, 0);
-        for (int i = 0; i < 3; ++i)
-          grid->addWidget(field(b, 6 * k + 3 * row + i + 1, i == 2 ? 4 : 3), row, i + 1);
-      }
-    }
+    const char* const labels[2] = {"B", "L"};
+    for (int k = 0; k < 4; ++k) cornerBox(places[k][0], places[k][1], labels, 3, 6 * k + 1, 3, 4);
     edit(1)->setFocus();
     onClick(component<QPushButton>("BitBtn1"), this, &TDivideMapFrm::BitBtn1Click);
   }
   void BitBtn1Click() { cancelled(); }
-  void FillDivideMap(const DivideMapTexts& texts) {
-    for (int i = 0; i < 24; ++i) edit(i + 1)->setText(q(texts[i]));
-  }
-  DivideMapTexts texts() const {
-    DivideMapTexts t;
-    for (int i = 0; i < 24; ++i) t[i] = edit(i + 1)->text().toStdString();
-    return t;
-  }
 };
 
 }  // namespace
@@ -174,9 +164,9 @@ void ShowDivideMapFrm1(topo::WindowHandle AppHandle, topo::TDn& Pts, double Xtop
   using namespace topo;
   Pts.resize(5);
   auto form = std::make_unique<TDivideMapFrm1>(AppHandle);
-  form->FillDivideMap1(topo::FillDivideMap1(Xtop, Xbottom, Yright, Yleft));
+  form->setTexts(FillDivideMap1(Xtop, Xbottom, Yright, Yleft));
   form->execModal();
-  Pts = DivideMapRing1(form->texts());
+  Pts = DivideMapRing1(form->texts<DivideMapTexts1>());
   Ok = DivideMapOk1;
 }
 
@@ -185,8 +175,8 @@ void ShowDivideMapFrm(topo::WindowHandle AppHandle, topo::TDn& Pts, double L0, d
   using namespace topo;
   Pts.resize(5);
   auto form = std::make_unique<TDivideMapFrm>(AppHandle);
-  form->FillDivideMap(topo::FillDivideMap(Bnorth, Bsouth, Least, Lwest));
+  form->setTexts(FillDivideMap(Bnorth, Bsouth, Least, Lwest));
   form->execModal();
-  Pts = DivideMapRing(form->texts(), L0);
+  Pts = DivideMapRing(form->texts<DivideMapTexts>(), L0);
   Ok = DivideMapOk;
 }

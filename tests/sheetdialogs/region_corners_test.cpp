@@ -90,6 +90,24 @@ TEST_F(RegionGeo, TheRingInGaussKruegerWithTheFalseEasting) {
   EXPECT_GT(ring[1].Y, ring[0].Y);  // east right of west
 }
 
+// Less than a degree west of Greenwich and south of the equator: Gra2 shows the sign
+// as "-0", and the ring keeps it.
+TEST_F(RegionGeo, ASignedZeroDegreeKeepsItsSide) {
+  const double l0 = rad(3);
+  const topo::DivideMapTexts t =
+      topo::FillDivideMap(rad(0, 30), -rad(0, 20, 12), rad(1, 10), -rad(0, 45, 30));
+  EXPECT_EQ(std::vector<std::string>(t.begin() + 3, t.begin() + 6),
+            (std::vector<std::string>{"-0", "45", "30.0"}));
+  EXPECT_EQ(std::vector<std::string>(t.begin() + 12, t.begin() + 15),
+            (std::vector<std::string>{"-0", "20", "12.0"}));
+  const TDn ring = topo::DivideMapRing(t, l0);
+  double x = 0, y = 0;
+  topo::CallMblxy(x, y, -topo::CallRad2(0, 20, 12), -topo::CallRad2(0, 45, 30), l0);
+  EXPECT_EQ(ring[3], (RDn{x, y + 500000}));  // bottom-left: south and west
+  EXPECT_LT(ring[3].X, 0);
+  EXPECT_LT(ring[3].Y, ring[2].Y);
+}
+
 TEST_F(RegionGeo, WithoutGeocalcEveryCornerIsTheFalseEastingAndEachConversionSaysSo) {
   topo::freeGeocalc();
   sheettest::MessageLog log;
