@@ -193,16 +193,17 @@ constexpr EndRow kFiveEnds[] = {
 constexpr Table kPlain{kPlainRows, Mark::None, kPlainEnds};
 constexpr Table kFive{kFiveRows, Mark::TickAcross, kFiveEnds};
 
-Mark markOf(const Table& t, int32_t code) {
-  for (const Row& r : t.rows)
-    if (code >= r.lo && code <= r.hi) return r.mark;
-  return t.otherwise;
-}
-
-const EndRow* endsOf(const Table& t, int32_t code) {
-  for (const EndRow& r : t.ends)
+// The row of the table whose code range holds the code, or nullptr.
+template <class R>
+const R* rowFor(std::span<const R> rows, int32_t code) {
+  for (const R& r : rows)
     if (code >= r.lo && code <= r.hi) return &r;
   return nullptr;
+}
+
+Mark markOf(const Table& t, int32_t code) {
+  const Row* r = rowFor(t.rows, code);
+  return r != nullptr ? r->mark : t.otherwise;
 }
 
 double plus(double a, long double b) { return static_cast<double>(a + b); }
@@ -280,7 +281,7 @@ void place(Canvas& cv, const Table& table, int32_t code, std::span<const RNn> pt
   if (code == 2560) step = 12;
   if (step < 1) return;
   const Mark mark = markOf(table, code);
-  const EndRow* ends = pts.size() == 2 ? endsOf(table, code) : nullptr;
+  const EndRow* ends = pts.size() == 2 ? rowFor(table.ends, code) : nullptr;
   double carried = 0.0;
   int32_t k = 0;
   for (size_t i = 1; i < pts.size(); ++i) {

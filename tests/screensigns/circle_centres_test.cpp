@@ -102,6 +102,8 @@ TEST(CentrD, FindsTheCentreOfClockwisePointsOnly) {
   EXPECT_EQ(centrD(kCounterclockwise), (Pixel{0, 0}));
   EXPECT_EQ(centrD({onCircle(0), onCircle(0), onCircle(120)}), (Pixel{0, 0}));
   EXPECT_EQ(centrD({onCircle(0), onCircle(120)}), (Pixel{0, 0}));
+  // Points on one line have parallel bisectors: no centre.
+  EXPECT_EQ(centrD({{1000, 1000}, {1000, 2000}, {1000, 3000}}), (Pixel{0, 0}));
 }
 
 TEST(CircleDrawing, KrugDDrawsThroughEitherTry) {
@@ -228,8 +230,10 @@ TEST(ZemCoordIntCall, HandsItsArgumentsOnInTheTransformsOrder) {
   EXPECT_EQ(seen.y, 300000.25);
   EXPECT_EQ(seen.mode, 2);
   EXPECT_EQ(seen.l0, 0.75);
-  EXPECT_EQ(seen.r.S, 1.5);
-  EXPECT_EQ(seen.r.Ky, 0.25);
+  // The record's doubles lie on 4-byte boundaries: read them by value.
+  const double s = seen.r.S, ky = seen.r.Ky;
+  EXPECT_EQ(s, 1.5);
+  EXPECT_EQ(ky, 0.25);
   EXPECT_EQ(seen.r.Spare[15], 9);
   EXPECT_EQ(px, 11);
   EXPECT_EQ(py, 22);

@@ -23,10 +23,6 @@ Script ticks(std::initializer_list<int> xs) {
   for (int x : xs) out = join({out, tick(x)});
   return out;
 }
-std::string circleAt(int x, int y) {
-  const std::string e = std::to_string(x + 2) + " " + std::to_string(y + 2);
-  return "arc " + std::to_string(x - 2) + " " + std::to_string(y - 2) + " " + e + " " + e + " " + e;
-}
 
 TEST(OrnamentPlacement, CarriesTheSpacingAcrossVertices) {
   const struct {

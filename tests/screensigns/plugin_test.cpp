@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,20 +15,19 @@
 
 namespace {
 
-bool inProcess(const std::string& file) {
-  const std::string path = topotest::binDir() + file;
-  void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-  if (h != nullptr) dlclose(h);
-  return h != nullptr;
-}
-
-TEST(ScreensignsPlugin, LoadingItBindsSheetdialogs) {
-  // This process binds it too, and a library with unique symbols stays once loaded, so
-  // only its presence can be seen here; topohost's screen command shows the binding in
-  // a fresh process.
-  topotest::Loaded plugin("Screensigns.so");
-  EXPECT_TRUE(inProcess("Sheetdialogs.so"));
-  EXPECT_TRUE(inProcess("Geocalc.so"));
+// This process binds Sheetdialogs itself (the plug-in's code is linked in), so the
+// binding is seen from a fresh host.
+TEST(ScreensignsPlugin, AFreshHostSeesSheetdialogsArriveWithIt) {
+  const std::string host = topotest::binDir() + "topohost";
+  if (!std::filesystem::exists(host)) GTEST_SKIP() << "topohost is not built";
+  FILE* out = popen(("'" + host + "' screen --binding 2>/dev/null").c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  char line[256] = {};
+  const bool read = std::fgets(line, sizeof line, out) != nullptr;
+  const int status = pclose(out);
+  ASSERT_TRUE(read);
+  EXPECT_STREQ(line, "Sheetdialogs.so before loading Screensigns.so: not loaded; after: loaded\n");
+  EXPECT_EQ(status, 0);
 }
 
 TEST(ScreensignsPlugin, ExportsItsSymbolsUnderTheirNamesOnly) {

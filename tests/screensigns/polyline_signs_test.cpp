@@ -11,11 +11,6 @@ using namespace screentest;
 using topo::Canvas;
 using topo::RNn;
 
-std::string circleAt(int x, int y) {
-  const std::string x1 = std::to_string(x - 2), y1 = std::to_string(y - 2);
-  const std::string e = std::to_string(x + 2) + " " + std::to_string(y + 2);
-  return "arc " + x1 + " " + y1 + " " + e + " " + e + " " + e;
-}
 std::string dotAt(int x, int y) {
   return "ellipse " + std::to_string(x - 2) + " " + std::to_string(y - 2) + " " +
          std::to_string(x + 2) + " " + std::to_string(y + 2);

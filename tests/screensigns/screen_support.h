@@ -26,6 +26,12 @@ inline Script strokeOf(int x1, int y1, int x2, int y2) {
           "lineTo " + std::to_string(x2) + " " + std::to_string(y2)};
 }
 
+// The open circle of radius 2 at (x, y): an arc from and to the box's corner.
+inline std::string circleAt(int x, int y) {
+  const std::string e = std::to_string(x + 2) + " " + std::to_string(y + 2);
+  return "arc " + std::to_string(x - 2) + " " + std::to_string(y - 2) + " " + e + " " + e + " " + e;
+}
+
 inline Script join(std::initializer_list<Script> parts) {
   Script out;
   for (const Script& p : parts) out.insert(out.end(), p.begin(), p.end());
