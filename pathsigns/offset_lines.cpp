@@ -99,6 +99,36 @@ Point point(const RNn& p) { return {p.X, p.Y}; }
 
 int32_t count(std::span<const RNn> Pts) { return static_cast<int32_t>(Pts.size()); }
 
+struct Sides {
+  Line left, right;
+};
+
+// Both offset lines, or nothing for a line of fewer than two points or with a missing
+// direction.
+std::optional<Sides> sides(std::span<const RNn> Pts, const std::function<LD(size_t)>& H) {
+  if (Pts.size() < 2) return std::nullopt;
+  auto right = offsetLine(Pts, kRight, H);
+  auto left = offsetLine(Pts, kLeft, H);
+  if (!right || !left) return std::nullopt;
+  return Sides{std::move(*left), std::move(*right)};
+}
+
+std::optional<Sides> sides(std::span<const RNn> Pts, LD H) {
+  return sides(Pts, [H](size_t) { return H; });
+}
+
+// Kind 10 smooths both lines, the left one first.
+void smoothBoth(Sides& s, std::span<const RNn> Pts, uint8_t Kind) {
+  if (Kind != kSmooth) return;
+  PrnSpline(count(Pts), s.left);
+  PrnSpline(count(Pts), s.right);
+}
+
+void strokeBoth(Canvas& c, const Sides& s) {
+  strokeLine(c, s.left);
+  strokeLine(c, s.right);
+}
+
 }  // namespace
 
 }  // namespace topo::path
@@ -107,31 +137,23 @@ using namespace topo::path;
 
 TOPO_EXPORT void PrnDoishParallel(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, int32_t W,
                                   uint8_t Kind) {
-  if (Pts.size() < 2) return;
-  auto right = offsetLine(Pts, kRight, W);
-  auto left = offsetLine(Pts, kLeft, W);
-  if (!right || !left) return;
+  auto both = sides(Pts, W);
+  if (!both) return;
   if (Kind == kSmooth) {
-    PrnSplineDraw(Canvas, count(Pts), *left);
-    PrnSplineDraw(Canvas, count(Pts), *right);
+    PrnSplineDraw(Canvas, count(Pts), both->left);
+    PrnSplineDraw(Canvas, count(Pts), both->right);
     return;
   }
-  strokeLine(Canvas, *left);
-  strokeLine(Canvas, *right);
+  strokeBoth(Canvas, *both);
 }
 
 TOPO_EXPORT void PrnDoishParallelDot(topo::Canvas& Canvas, std::span<const topo::RNn> Pts,
                                      double Gap, double Dash, int32_t W, uint8_t Kind) {
-  if (Pts.size() < 2) return;
-  auto right = offsetLine(Pts, kRight, W);
-  auto left = offsetLine(Pts, kLeft, W);
-  if (!right || !left) return;
-  if (Kind == kSmooth) {
-    PrnSpline(count(Pts), *left);
-    PrnSpline(count(Pts), *right);
-  }
-  PrnRuslo(Canvas, *right, Gap, Dash);
-  PrnRuslo(Canvas, *left, Gap, Dash);
+  auto both = sides(Pts, W);
+  if (!both) return;
+  smoothBoth(*both, Pts, Kind);
+  PrnRuslo(Canvas, both->right, Gap, Dash);
+  PrnRuslo(Canvas, both->left, Gap, Dash);
 }
 
 TOPO_EXPORT void PrnAvtoDor200(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, int32_t W) {
@@ -200,24 +222,17 @@ TOPO_EXPORT void PrnParnik(topo::Canvas& Canvas, std::span<const topo::RNn> Pts,
 
 TOPO_EXPORT void PrnReka(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, double W0, double W1,
                          uint8_t Kind, uint32_t Fill) {
-  if (Pts.size() < 2) return;
   const size_t n = Pts.size() - 1;
-  const auto H = [&](size_t i) { return W0 + LD(i) * (LD(W1) - W0) / LD(n); };
-  auto right = offsetLine(Pts, kRight, H);
-  auto left = offsetLine(Pts, kLeft, H);
-  if (!right || !left) return;
-  if (Kind == kSmooth) {
-    PrnSpline(count(Pts), *left);
-    PrnSpline(count(Pts), *right);
-  }
+  auto both = sides(Pts, [&](size_t i) { return W0 + LD(i) * (LD(W1) - W0) / LD(n); });
+  if (!both) return;
+  smoothBoth(*both, Pts, Kind);
   if (Fill == 0) {
-    strokeLine(Canvas, *left);
-    strokeLine(Canvas, *right);
+    strokeBoth(Canvas, *both);
     return;
   }
   std::vector<topo::Point> ring;
-  ring.reserve(right->size() + left->size());
-  for (const topo::RNn& p : *right) ring.push_back(point(p));
-  for (auto it = left->rbegin(); it != left->rend(); ++it) ring.push_back(point(*it));
+  ring.reserve(both->right.size() + both->left.size());
+  for (const topo::RNn& p : both->right) ring.push_back(point(p));
+  for (auto it = both->left.rbegin(); it != both->left.rend(); ++it) ring.push_back(point(*it));
   Canvas.polygon(ring);
 }

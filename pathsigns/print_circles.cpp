@@ -104,17 +104,15 @@ void findCentre(int Side, std::span<const RDn> MapPts, uint8_t Mode, uint8_t Geo
   ScrY = wrapAdd(Offset, Round((LD(OX) - CX) * Scale));
 }
 
-}  // namespace
-
 // Device differences wrap in 32 bits, like the sums.
 constexpr int32_t wrapSub(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
-namespace {
-
+// The centre pixel, the radius, and the box (x1, y1)-(x2, y2) of the circle.
 struct Circle {
   int32_t Sx = 0, Sy = 0, R = 0;
+  int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
 // Steps 1 to 4 shared by the circle and the arc: false when neither try finds a centre.
@@ -134,6 +132,10 @@ bool circleThrough(std::span<const RNn> ScrPts, size_t need, int32_t Mode, uint8
   const LD dx = wrapSub(c.Sx, ScrPts[0].X);
   const LD dy = wrapSub(c.Sy, ScrPts[0].Y);
   c.R = Round(std::sqrt(dx * dx + dy * dy));
+  c.x1 = wrapSub(c.Sx, c.R);
+  c.y1 = wrapSub(c.Sy, c.R);
+  c.x2 = wrapAdd(c.Sx, c.R);
+  c.y2 = wrapAdd(c.Sy, c.R);
   return true;
 }
 
@@ -179,34 +181,28 @@ TOPO_EXPORT void PrnKrugD(topo::Canvas& Canvas, std::span<const topo::RNn> ScrPt
                           uint8_t Geo, uint8_t Kind, double X0, double Y0, double L0,
                           std::span<const topo::RDn> MapPts, double Scale, int32_t Offset,
                           uint8_t UseRec, topo::RZemPar Rec) {
-  using topo::wrapAdd;
   topo::path::Circle c;
   if (!topo::path::circleThrough(ScrPts, 1, Mode, Geo, X0, Y0, L0, MapPts, Scale, Offset, UseRec,
                                  Rec, "PrnKrugD", c))
     return;
-  const int32_t x1 = topo::path::wrapSub(c.Sx, c.R), y1 = topo::path::wrapSub(c.Sy, c.R);
-  const int32_t x2 = wrapAdd(c.Sx, c.R), y2 = wrapAdd(c.Sy, c.R);
   if (Kind == 11)
-    Canvas.ellipse(x1, y1, x2, y2);
+    Canvas.ellipse(c.x1, c.y1, c.x2, c.y2);
   else
-    Canvas.arc(x1, y1, x2, y2, x2, y2, x2, y2);
+    Canvas.arc(c.x1, c.y1, c.x2, c.y2, c.x2, c.y2, c.x2, c.y2);
 }
 
 TOPO_EXPORT void PrnDugaD(topo::Canvas& Canvas, std::span<const topo::RNn> ScrPts, int32_t Mode,
                           uint8_t Geo, uint8_t Kind, double X0, double Y0, double L0,
                           std::span<const topo::RDn> MapPts, double Scale, int32_t Offset,
                           uint8_t UseRec, topo::RZemPar Rec) {
-  using topo::wrapAdd;
   topo::path::Circle c;
   if (!topo::path::circleThrough(ScrPts, 3, Mode, Geo, X0, Y0, L0, MapPts, Scale, Offset, UseRec,
                                  Rec, "PrnDugaD", c))
     return;
-  const int32_t x1 = topo::path::wrapSub(c.Sx, c.R), y1 = topo::path::wrapSub(c.Sy, c.R);
-  const int32_t x2 = wrapAdd(c.Sx, c.R), y2 = wrapAdd(c.Sy, c.R);
   const topo::RNn& from = ScrPts[2];
   const topo::RNn& to = ScrPts[0];
   if (Kind == 2)
-    Canvas.arc(x1, y1, x2, y2, from.X, from.Y, to.X, to.Y);
+    Canvas.arc(c.x1, c.y1, c.x2, c.y2, from.X, from.Y, to.X, to.Y);
   else
-    Canvas.chord(x1, y1, x2, y2, from.X, from.Y, to.X, to.Y);
+    Canvas.chord(c.x1, c.y1, c.x2, c.y2, from.X, from.Y, to.X, to.Y);
 }
