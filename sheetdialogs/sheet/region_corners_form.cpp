@@ -27,14 +27,25 @@ QFrame* bevel(QWidget* parent, QFrame::Shape shape) {
   return line;
 }
 
+// What tells the two forms apart.
+struct RegionLayout {
+  const char* caption;
+  const char* cancelName;  // the Cancel button's component
+  uint8_t& okByte;
+  const char* rowLabels[2];
+  int perRow;        // edits in a row of a box
+  int places[4][2];  // column and row of the boxes in the order of their edits
+  int chars;         // digits an edit holds, the last of a row LastChars
+  int lastChars;
+};
+
 // The frame both forms share. The byte is written by the buttons alone: Enter clicks OK
 // and Escape clicks Cancel, as the standard buttons of the original did, while the
 // window's close box leaves the byte as it was.
 class RegionForm : public Form {
  public:
-  RegionForm(WindowHandle owner, const char* caption, const char* cancelName, uint8_t& okByte)
-      : Form(owner), okByte_(okByte) {
-    setWindowTitle(QString::fromLatin1(caption));
+  RegionForm(WindowHandle owner, const RegionLayout& layout) : Form(owner), okByte_(layout.okByte) {
+    setWindowTitle(QString::fromLatin1(layout.caption));
     corners_ = new QGridLayout;
     corners_->setSpacing(0);
     corners_->addWidget(bevel(this, QFrame::HLine), 0, 1);
@@ -48,7 +59,7 @@ class RegionForm : public Form {
     OkBitBtn->setText(QStringLiteral("OK"));
     OkBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     OkBitBtn->setDefault(true);
-    auto* cancel = make<QPushButton>(cancelName);
+    auto* cancel = make<QPushButton>(layout.cancelName);
     cancel->setText(QStringLiteral("Cancel"));
     cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     cancel_ = cancel;
@@ -63,6 +74,11 @@ class RegionForm : public Form {
     all->addLayout(buttons);
     all->setSizeConstraint(QLayout::SetFixedSize);
 
+    const int perBox = 2 * layout.perRow;
+    for (int k = 0; k < 4; ++k)
+      cornerBox(layout.places[k][0], layout.places[k][1], layout.rowLabels, layout.perRow,
+                perBox * k + 1, layout.chars, layout.lastChars);
+    edit(1)->setFocus();
     onClick(OkBitBtn, this, &RegionForm::OkBitBtnClick);
   }
 
@@ -130,12 +146,15 @@ class RegionForm : public Form {
 class TDivideMapFrm1 : public RegionForm {
  public:
   explicit TDivideMapFrm1(WindowHandle owner)
-      : RegionForm(owner, "DivideMapFrm1", "CancelBitBtn", DivideMapOk1) {
-    // Edits in pairs: top-left, top-right, bottom-left, bottom-right.
-    const int places[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    const char* const labels[2] = {"X", "Y"};
-    for (int k = 0; k < 4; ++k) cornerBox(places[k][0], places[k][1], labels, 1, 2 * k + 1, 11, 11);
-    edit(1)->setFocus();
+      : RegionForm(owner, {"DivideMapFrm1",
+                           "CancelBitBtn",
+                           DivideMapOk1,
+                           {"X", "Y"},
+                           1,
+                           // top-left, top-right, bottom-left, bottom-right
+                           {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+                           11,
+                           11}) {
     onClick(component<QPushButton>("CancelBitBtn"), this, &TDivideMapFrm1::CancelBitBtnClick);
   }
   void CancelBitBtnClick() { cancelled(); }
@@ -144,12 +163,15 @@ class TDivideMapFrm1 : public RegionForm {
 class TDivideMapFrm : public RegionForm {
  public:
   explicit TDivideMapFrm(WindowHandle owner)
-      : RegionForm(owner, "DivideMapFrm", "BitBtn1", DivideMapOk) {
-    // Boxes of six edits: top-left, top-right, bottom-right, bottom-left.
-    const int places[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const char* const labels[2] = {"B", "L"};
-    for (int k = 0; k < 4; ++k) cornerBox(places[k][0], places[k][1], labels, 3, 6 * k + 1, 3, 4);
-    edit(1)->setFocus();
+      : RegionForm(owner, {"DivideMapFrm",
+                           "BitBtn1",
+                           DivideMapOk,
+                           {"B", "L"},
+                           3,
+                           // top-left, top-right, bottom-right, bottom-left
+                           {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                           3,
+                           4}) {
     onClick(component<QPushButton>("BitBtn1"), this, &TDivideMapFrm::BitBtn1Click);
   }
   void BitBtn1Click() { cancelled(); }

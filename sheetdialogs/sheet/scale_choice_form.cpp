@@ -86,25 +86,6 @@ void editRow(Form& form, QGridLayout* grid, QWidget* parent, int row, const char
   if (unit != nullptr) grid->addWidget(new QLabel(u(unit), parent), row, 2);
 }
 
-class TEchelForm : public Form {
- public:
-  explicit TEchelForm(WindowHandle owner) : Form(owner) {
-    setWindowTitle(u("Выбор масштаба"));
-    auto* group = make<QGroupBox>("GroupBox1");
-    group->setTitle(u("Масштабы"));
-    radioColumn(
-        *this, group,
-        {"1:1000 000", "1:500 000", "1:200 000", "1:100 000", "1:50 000", "1:25 000", "1:10 000"},
-        -1);
-    auto* all = fixedColumn(*this);
-    all->addWidget(group);
-    all->addLayout(buttonRow(
-        {standardButton(*this, "OkBitBtn", true), standardButton(*this, "BitBtn2", false)}));
-    onShow([this] { FormShow(); });
-  }
-  void FormShow() { VMashtTail = 0; }
-};
-
 class TImageProperties : public Form {
  public:
   explicit TImageProperties(WindowHandle owner) : Form(owner) {
@@ -138,22 +119,39 @@ class TInfoFileFrm : public Form {
   }
 };
 
-// A form of one group of radio buttons with an OK button and, when asked, Cancel.
+// A form of one group of radio buttons, the one at Checked selected (-1 for none),
+// with an OK button called OkName and, when CancelName is given, a Cancel button.
 class RadioForm : public Form {
  public:
   RadioForm(WindowHandle owner, const char* caption, const char* heading,
-            std::initializer_list<const char*> texts)
+            std::initializer_list<const char*> texts, int checked = 0,
+            const char* okName = "BitBtn1", const char* cancelName = nullptr)
       : Form(owner) {
     setWindowTitle(u(caption));
     auto* group = make<QGroupBox>("GroupBox1");
     if (heading != nullptr) group->setTitle(u(heading));
-    radioColumn(*this, group, texts, 0);
+    radioColumn(*this, group, texts, checked);
     auto* all = fixedColumn(*this);
     all->addWidget(group);
-    ok = standardButton(*this, "BitBtn1", true);
-    all->addLayout(buttonRow({ok}));
+    ok = standardButton(*this, okName, true);
+    if (cancelName != nullptr)
+      all->addLayout(buttonRow({ok, standardButton(*this, cancelName, false)}));
+    else
+      all->addLayout(buttonRow({ok}));
   }
   QPushButton* ok;
+};
+
+class TEchelForm : public RadioForm {
+ public:
+  explicit TEchelForm(WindowHandle owner)
+      : RadioForm(owner, "Выбор масштаба", "Масштабы",
+                  {"1:1000 000", "1:500 000", "1:200 000", "1:100 000", "1:50 000", "1:25 000",
+                   "1:10 000"},
+                  -1, "OkBitBtn", "BitBtn2") {
+    onShow([this] { FormShow(); });
+  }
+  void FormShow() { VMashtTail = 0; }
 };
 
 class TMetrRadForm : public RadioForm {
