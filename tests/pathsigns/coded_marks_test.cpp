@@ -281,6 +281,10 @@ TEST(RectMarks, TurnedFrameWithCentreDotAndFilledRectangle) {
   // Round(0.2 x 12.5-ish): 0.2 x 13 = 2.6 gives 3; 0.2 x 12 = 2.4 gives 2.
   EXPECT_EQ(frame(13, 1, 0).back(), "ellipse 97 47 103 53");
   EXPECT_EQ(frame(12, 1, 0).back(), "ellipse 98 48 102 52");
+  // Extreme half-sizes wrap in 32 bits like every device sum.
+  const int32_t kMin = std::numeric_limits<int32_t>::min();
+  EXPECT_EQ(filled(kMin, 0, 0).size(), 1u);
+  EXPECT_EQ(frame(kMin, kMin, 0).size(), 6u);
 }
 
 }  // namespace

@@ -239,4 +239,13 @@ TEST(LineElements, APointOrSizeThatIsNoNumberIsRefused) {
   EXPECT_THROW(Tramvay(rc, 1e300, 0, 5, 0), topo::MathError);
 }
 
+TEST(LineElements, IntegerSpringSizesWrapAsDeviceSumsDo) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  topo::RecordingCanvas rc;
+  PrnRodnikL(rc, kMax, kMax, kMax, 0);
+  ASSERT_EQ(rc.calls().size(), 6u);
+  // X + S wraps past the 32-bit limit instead of overflowing.
+  EXPECT_EQ(rc.calls()[0].args, (std::vector<int32_t>{0, 0, -2, -2}));
+}
+
 }  // namespace
