@@ -163,6 +163,45 @@ TEST(PrintCircles, OwnGroundToPixelMatchesTheOrientationFormula) {
   EXPECT_THROW(topo::path::PrnZemCoordInt(px, py, 0, 1900, 5100, 0, bad), topo::MathError);
 }
 
+TEST(PrintCircles, OwnGroundToPixelAgreesWithTheDialogLibrarysExport) {
+  // The dialog library's ZemCoordInt, looked up by name as the screen symbols do, converts
+  // through the outside maths library; this library's copy must give the same pixels.
+  using ZemCoordIntFn = void(int32_t&, int32_t&, double, double, uint8_t, double, RZemPar);
+  const topotest::Loaded lib("Sheetdialogs.so");
+  const auto zem = lib.fn<ZemCoordIntFn>("ZemCoordInt");
+  ASSERT_NE(zem, nullptr);
+  const double L0 = 69 * kDeg;
+  double x = 0, y = 0;
+  topo::Mblxy(41.3 * kDeg, 69.2 * kDeg, L0, x, y);
+  RZemPar r;
+  r.S = 1.7;
+  r.A = 1 - std::cos(12 * kDeg);
+  r.B = std::sin(12 * kDeg);
+  r.Kx = 1.0003;
+  r.Ky = 0.9998;
+  r.X0 = x;
+  r.Y0 = y + topo::FalseEasting;
+  r.U0 = -400.25;
+  r.V0 = 310.5;
+  const std::vector<std::pair<double, double>> angles = {{41.3 * kDeg, 69.2 * kDeg},
+                                                         {41.31 * kDeg, 69.18 * kDeg}};
+  const std::vector<std::pair<double, double>> metres = {{x + 830.4, r.Y0 - 1210.9},
+                                                         {x - 5.5, r.Y0 + 7.25}};
+  for (uint8_t geo : {0, 1}) {
+    r.Geo = geo;
+    for (uint8_t mode : {0, 2}) {
+      // Only Mode 2 with a geodetic record reads the point as latitude and longitude.
+      for (const auto& [X, Y] : (mode == 2 && geo == 1) ? angles : metres) {
+        int32_t want[2] = {0, 0}, got[2] = {0, 0};
+        zem(want[0], want[1], X, Y, mode, L0, r);
+        topo::path::PrnZemCoordInt(got[0], got[1], mode, X, Y, L0, r);
+        EXPECT_EQ(got[0], want[0]) << int(mode) << " " << int(geo) << " " << X << " " << Y;
+        EXPECT_EQ(got[1], want[1]) << int(mode) << " " << int(geo) << " " << X << " " << Y;
+      }
+    }
+  }
+}
+
 TEST(PrintCircles, PixelKeepsTheLow32BitsOfTheRoundedValue) {
   RZemPar r = plainRecord();
   r.S = 1;
