@@ -63,8 +63,9 @@ TOPO_EXPORT void PrnOtmelNew(topo::Canvas& Canvas, double X, double Y, double L,
 // ... until a radius of 0.55 or less, which then stays. L and D must be positive;
 // otherwise nothing is drawn.
 TOPO_EXPORT void PrnOtmel(topo::Canvas& Canvas, double X, double Y, double L, double A, double D);
-// A half circle of radius R about P between the directions B and B + pi, on the box
-// whose corners lie R along A from its ends.
+// An arc near the points E and F that lie R from P along B and B + pi: on the box from
+// E - R dir A to F + R dir(B + pi), from the radial through E - (R dir A)/2 to the one
+// through F + (R dir(B + pi))/2, each offset rounded on its own and halved towards zero.
 TOPO_EXPORT void Perekat(topo::Canvas& Canvas, double X, double Y, double R, double A, double B);
 // A spring: a filled circle of radius S at the integer point and a wavy tail across A.
 TOPO_EXPORT void PrnRodnikL(topo::Canvas& Canvas, int32_t X, int32_t Y, int32_t S, double A);
