@@ -7,9 +7,11 @@
 // on the bisector of the two normals at the offset distance itself, not at the mitre
 // length, so the offset line is pulled in at corners. A symbol that needs a direction
 // that does not exist (two equal consecutive points, a line that turns straight back)
-// draws nothing at all, and so does a line of fewer than two points. No vertex is a
-// break: a negative X is an ordinary coordinate. Kind 10 smooths the offset lines with
-// the B-spline of spline.h; lines use the host's pen, filled bands its brush.
+// draws nothing at all, and so does a line of fewer than two points. No vertex of Pts is
+// a break: a negative X is an ordinary coordinate (but PrnRuslo, which dashes the lines
+// of PrnDoishParallelDot, breaks at an offset vertex with a negative X). Kind 10 smooths
+// the offset lines with the B-spline of spline.h; lines use the host's pen, filled bands
+// its brush.
 #pragma once
 
 #include <cstdint>

@@ -200,6 +200,19 @@ TEST(OffsetLines, DashedParallelsWalkTheRightLineFirst) {
   }
 }
 
+TEST(OffsetLines, DashesBreakWhereAnOffsetLineHasANegativeX) {
+  // The first offset vertices lie at x = -3: the walker leaves their segments out, while
+  // the solid parallels draw them.
+  const Pts line = {{-3, 0}, {50, 0}, {100, 0}};
+  topo::RecordingCanvas dashed;
+  PrnDoishParallelDot(dashed, line, 4, 6, 5, 0);
+  for (const topo::Call& c : dashed.calls())
+    for (size_t i = 0; i < c.args.size(); i += 2) EXPECT_GE(c.args[i], 50);
+  EXPECT_FALSE(dashed.calls().empty());
+  EXPECT_EQ(run(kParallel, line),
+            strokes({{{-3, -5}, {50, -5}, {100, -5}}, {{-3, 5}, {50, 5}, {100, 5}}}));
+}
+
 TEST(OffsetLines, RiverWidensFromItsFirstPointToItsLast) {
   const Pts five = {{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}};
   const Pts left = {{0, -2}, {10, -3}, {20, -4}, {30, -5}, {40, -6}};
