@@ -28,12 +28,38 @@ struct Segment {
 Segment segmentOf(RNn p, RNn q);
 
 // Both ends of a segment are drawn (a negative X breaks a polyline).
+bool drawable(RNn p, RNn q);
+
+Point pointOf(RNn p);
+// The real point (x, y) rounded.
+Point at(long double x, long double y);
+// p + dist (cos a, sin a), rounded as a whole.
+Point along(Point p, long double dist, long double a);
+int32_t wrapSub(int32_t a, int32_t b);
+
+void stroke(Canvas& cv, Point p, Point q);
+// Move to the first point, a line to each following one.
+void polyline(Canvas& cv, std::initializer_list<Point> points);
+// Two barbs of length l from the tip back along the direction a, at +-spread off it.
+void barbs(Canvas& cv, Point tip, long double a, long double spread, long double l);
+// Outlined with the pen, filled with the brush.
+void dot(Canvas& cv, int32_t r, Point c);
+// An arc whose start and end coincide: the whole circle, left unfilled.
+void circle(Canvas& cv, int32_t r, Point c);
+
+// Mark points at 0, s, 2s, ... from the start of one segment while the rest of it is
+// longer than s; mark(cx, cy) gets each unrounded point. s > 0.
+template <class Mark>
+void marksAlong(RNn start, const Segment& seg, long double s, Mark&& mark);
+
+// --- Inline definitions ---
+
 inline bool drawable(RNn p, RNn q) { return p.X >= 0 && q.X >= 0; }
 
 inline Point pointOf(RNn p) { return {p.X, p.Y}; }
-// The real point (x, y) rounded.
+
 inline Point at(long double x, long double y) { return {Round(x), Round(y)}; }
-// p + dist (cos a, sin a), rounded as a whole.
+
 inline Point along(Point p, long double dist, long double a) {
   return at(p.x + dist * std::cos(a), p.y + dist * std::sin(a));
 }
@@ -46,17 +72,7 @@ inline void stroke(Canvas& cv, Point p, Point q) {
   cv.moveTo(p.x, p.y);
   cv.lineTo(q.x, q.y);
 }
-// Move to the first point, a line to each following one.
-void polyline(Canvas& cv, std::initializer_list<Point> points);
-// Two barbs of length l from the tip back along the direction a, at +-spread off it.
-void barbs(Canvas& cv, Point tip, long double a, long double spread, long double l);
-// Outlined with the pen, filled with the brush.
-void dot(Canvas& cv, int32_t r, Point c);
-// An arc whose start and end coincide: the whole circle, left unfilled.
-void circle(Canvas& cv, int32_t r, Point c);
 
-// Mark points at 0, s, 2s, ... from the start of one segment while the rest of it is
-// longer than s; mark(cx, cy) gets each unrounded point. s > 0.
 template <class Mark>
 void marksAlong(RNn start, const Segment& seg, long double s, Mark&& mark) {
   const long double c = std::cos(static_cast<long double>(seg.angle));
