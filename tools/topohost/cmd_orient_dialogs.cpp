@@ -1,0 +1,98 @@
+// topohost orientdlg: the three orientation dialogs of the dialog library, opened
+// through the plug-in as the editor opens them: the entry of a control point's ground
+// coordinates (what it hands back is printed), the grid of a fit's residuals and the
+// viewer of a residual file ".dor"; with --shot each is shot to a PNG offscreen.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <numbers>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dvarglob.h"
+#include "host.h"
+#include "text/text.h"
+#include "ui/form.h"
+
+namespace topohost {
+
+// In cmd_relief.cpp: a number argument, and a plug-in's dialog run as the editor runs it
+// or shot offscreen.
+double realArg(const std::string& cmd, const std::string& s);
+int runDialogCommand(const std::string& cmd, const std::string& shot,
+                     const std::function<void(topo::WindowHandle)>& call);
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+double number(const std::string& s) { return realArg("orientdlg", s); }
+
+std::string fixed(double v, int d) { return topo::formatFixed(v, 0, d); }
+
+constexpr const char* kUsage =
+    "orientdlg [--shot OUT.png] entry [--heights] B L | resid DX DY [DX DY ...] | view FILE.dor: "
+    "the control-point entry (B, L in decimal degrees), the residual grid, the residual "
+    "file viewer";
+
+int runOrientDialogs(const Args& args) {
+  std::string shot;
+  bool heights = false;
+  Args plain;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--shot" && i + 1 < args.size())
+      shot = args[++i];
+    else if (args[i] == "--heights")
+      heights = true;
+    else if (args[i].rfind("--", 0) == 0)
+      throw Failure("orientdlg: unknown or incomplete option " + args[i]);
+    else
+      plain.push_back(args[i]);
+  }
+  if (plain.empty()) throw Failure(std::string("orientdlg: name a dialog\n") + kUsage);
+  const std::string form = plain[0];
+  const Args rest(plain.begin() + 1, plain.end());
+  const Plugin dialogs("Sheetdialogs.so");
+  using W = topo::WindowHandle;
+  if (form == "entry") {
+    if (rest.size() != 2) throw Failure("orientdlg entry [--heights] B L");
+    const double kRad = std::numbers::pi / 180;
+    double x = number(rest[0]) * kRad, y = number(rest[1]) * kRad, h = 0, ldeg = 0;
+    uint8_t kind = 0;
+    auto* f =
+        dialogs.fn<void(W, uint8_t, double&, double&, double&, double&, uint8_t&)>("ShowOrnDlgFrm");
+    return runDialogCommand("orientdlg", shot, [&](W owner) {
+      f(owner, heights ? 1 : 0, x, y, h, ldeg, kind);
+      std::printf("Kind %d\n", kind);
+      if (kind == 1)
+        std::printf("X %s\nY %s\n", fixed(x, 3).c_str(), fixed(y, 3).c_str());
+      else  // geographic, or (Kind 0) whatever the fields gave
+        std::printf("X %s (B %s degrees)\nY %s (L %s degrees)\n", fixed(x, 10).c_str(),
+                    fixed(x / kRad, 8).c_str(), fixed(y, 10).c_str(), fixed(y / kRad, 8).c_str());
+      std::printf("H %s\nLdeg %s\n", fixed(h, 3).c_str(), fixed(ldeg, 3).c_str());
+    });
+  }
+  if (form == "resid") {
+    if (rest.empty() || rest.size() % 2 != 0) throw Failure("orientdlg resid DX DY [DX DY ...]");
+    // Element 0 is the fit's untouched one; the residuals follow from 1.
+    topo::TDn resid(1);
+    for (size_t i = 0; i < rest.size(); i += 2)
+      resid.push_back({number(rest[i]), number(rest[i + 1])});
+    auto* f = dialogs.fn<void(W, std::span<const topo::RDn>)>("ShowRezOrnFrm");
+    return runDialogCommand("orientdlg", shot, [&](W owner) { f(owner, resid); });
+  }
+  if (form == "view") {
+    if (rest.size() != 1) throw Failure("orientdlg view FILE.dor");
+    auto* f = dialogs.fn<void(W, const std::string&)>("ShowOrnPresizFrm");
+    return runDialogCommand("orientdlg", shot, [&](W owner) { f(owner, rest[0]); });
+  }
+  throw Failure("orientdlg: no dialog called " + form + "\n" + kUsage);
+}
+
+const bool registered = registerCommand({"orientdlg", kUsage, runOrientDialogs});
+
+}  // namespace
+
+}  // namespace topohost
