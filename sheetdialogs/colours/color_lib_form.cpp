@@ -160,17 +160,8 @@ TColorLibFrm::TColorLibFrm(WindowHandle owner)
   acceptLayout->addWidget(ForSelectedRadio);
   acceptLayout->addWidget(ForAllRadio);
 
-  auto* OKButton = make<QPushButton>("OKButton");
-  OKButton->setText(QStringLiteral("OK"));
-  OKButton->setDefault(true);
-  OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  auto* CancelButton = make<QPushButton>("CancelButton");
-  CancelButton->setText(QStringLiteral("Cancel"));
-  CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(OKButton);
-  buttons->addWidget(CancelButton);
+  QPushButton *OKButton, *CancelButton;
+  QHBoxLayout* buttons = dialogButtons(*this, "OK", OKButton, &CancelButton);
 
   auto* right = new QVBoxLayout;
   right->addWidget(PenBox);

@@ -2,11 +2,11 @@
 // colours, and the picker that hands a colour, a style and a width to the host.
 #pragma once
 
-#include <QFrame>
 #include <QImage>
 #include <functional>
 
 #include "colours.h"
+#include "form_parts.h"
 #include "ui/form.h"
 
 class QGridLayout;
@@ -17,21 +17,6 @@ class QScrollBar;
 class QSpinBox;
 
 namespace topo {
-
-// A coloured rectangle that reports a mouse press.
-class Swatch : public QFrame {
- public:
-  explicit Swatch(QWidget* parent, int width = 28, int height = 18);
-  void setColor(uint32_t color);
-  uint32_t color() const { return color_; }
-  std::function<void()> onPress;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-
- private:
-  uint32_t color_ = kWhite;
-};
 
 // The eighteen swatches in file order ("Shape1" to "Shape18"), the outline and the fill
 // of each category on one row of Grid, from row FirstRow on, between the category

@@ -103,6 +103,7 @@ TCreaColLibForm::TCreaColLibForm(WindowHandle owner) : Form(owner) {
   all->addLayout(right);
   all->setSizeConstraint(QLayout::SetFixedSize);
 
+  bars_[0]->setFocus();
   onClick(SaveButton, this, &TCreaColLibForm::SaveButtonClick);
   QObject::connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }

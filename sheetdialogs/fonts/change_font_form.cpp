@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "colours/colour_forms.h"
+#include "colours/form_parts.h"
 #include "font_forms.h"
 #include "text/text.h"
 
@@ -91,30 +91,16 @@ TChangeFontForm::TChangeFontForm(WindowHandle owner) : Form(owner) {
   panels->addWidget(oldBox);
   panels->addWidget(newBox);
 
-  auto* OKButton = make<QPushButton>("OKButton");
-  OKButton->setText(QStringLiteral("OK"));
-  OKButton->setDefault(true);
-  OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  auto* CancelButton = make<QPushButton>("CancelButton");
-  CancelButton->setText(QStringLiteral("Cancel"));
-  CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(OKButton);
-  buttons->addWidget(CancelButton);
+  QPushButton *OKButton, *CancelButton;
+  QHBoxLayout* buttons = dialogButtons(*this, "OK", OKButton, &CancelButton);
 
+  // The old font's boxes only show; the entry starts at the new height.
+  NewHeightEdit->setFocus();
   auto* all = new QVBoxLayout(this);
   all->addLayout(panels);
   all->addLayout(buttons);
   all->setSizeConstraint(QLayout::SetFixedSize);
-  QObject::connect(OKButton, &QPushButton::clicked, this, [this] {
-    OK = 1;
-    accept();
-  });
-  QObject::connect(CancelButton, &QPushButton::clicked, this, [this] {
-    OK = 0;
-    reject();
-  });
+  wireOkByte(*this, OKButton, CancelButton, OK);
 }
 
 }  // namespace topo

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "colours/form_parts.h"
 #include "font_forms.h"
 
 namespace topo {
@@ -35,13 +36,8 @@ TFontViewFrm::TFontViewFrm(WindowHandle owner) : Form(owner) {
   SizeLabel = make<QLabel>("SizeLabel");
   StyleLabel = make<QLabel>("StyleLabel");
   HeightLabel = make<QLabel>("HeightLabel");
-  auto* OKButton = make<QPushButton>("OKButton");
-  OKButton->setText(QStringLiteral("OK"));
-  OKButton->setDefault(true);
-  OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(OKButton);
+  QPushButton* OKButton;
+  QHBoxLayout* buttons = dialogButtons(*this, "OK", OKButton, nullptr);
 
   auto* all = new QVBoxLayout(this);
   all->addWidget(HeadLabel);

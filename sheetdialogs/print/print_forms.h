@@ -8,6 +8,8 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
 class QRadioButton;
 class QWidget;
 
@@ -18,6 +20,9 @@ namespace topo {
 struct ScaleWidgets {
   ScaleWidgets(Form& form);
   ScaleChoice read() const;
+  // The form's layout: the scales on the left, Right beside them, the buttons below.
+  void layOut(Form& form, QVBoxLayout* right, const char* okCaption, QPushButton*& ok,
+              QPushButton*& cancel);
 
   QGroupBox* ScalesGroup;
   QRadioButton* scales[kScaleCount];

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 
+#include "colours/form_parts.h"
 #include "print_forms.h"
 #include "text/text.h"
 #include "ui/message.h"
@@ -51,30 +52,14 @@ TPrnPagesFrm::TPrnPagesFrm(WindowHandle owner) : Form(owner) {
   fields->addWidget(PageEdit, 1, 1);
   fields->addWidget(LastCheck, 2, 0, 1, 2);
 
-  auto* OKButton = make<QPushButton>("OKButton");
-  OKButton->setText(QStringLiteral("OK"));
-  OKButton->setDefault(true);
-  OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  auto* CancelButton = make<QPushButton>("CancelButton");
-  CancelButton->setText(QStringLiteral("Cancel"));
-  CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(OKButton);
-  buttons->addWidget(CancelButton);
+  QPushButton *OKButton, *CancelButton;
+  QHBoxLayout* buttons = dialogButtons(*this, "OK", OKButton, &CancelButton);
 
   auto* all = new QVBoxLayout(this);
   all->addLayout(fields);
   all->addLayout(buttons);
   all->setSizeConstraint(QLayout::SetFixedSize);
-  QObject::connect(OKButton, &QPushButton::clicked, this, [this] {
-    OK = 1;
-    accept();
-  });
-  QObject::connect(CancelButton, &QPushButton::clicked, this, [this] {
-    OK = 0;
-    reject();
-  });
+  wireOkByte(*this, OKButton, CancelButton, OK);
 }
 
 TOtstupFrm::TOtstupFrm(WindowHandle owner) : Form(owner) {

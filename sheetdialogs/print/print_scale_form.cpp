@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "colours/form_parts.h"
 #include "print_forms.h"
 #include "ui/message.h"
 
@@ -29,19 +30,6 @@ W* captioned(Form& form, const char* name, const char* text, QWidget* parent = n
 // The unit variables of the two scale dialogs: they live as long as the library.
 PrnEshelValues prnEshel;
 BmpEshelValues bmpEshel;
-
-QHBoxLayout* okCancel(Form& form, const char* okCaption, QPushButton*& ok, QPushButton*& cancel) {
-  ok = captioned<QPushButton>(form, "OKButton", okCaption);
-  ok->setIcon(form.style()->standardIcon(QStyle::SP_DialogOkButton));
-  ok->setDefault(true);
-  cancel = captioned<QPushButton>(form, "CancelButton", "Cancel");
-  cancel->setIcon(form.style()->standardIcon(QStyle::SP_DialogCancelButton));
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  return row;
-}
 
 }  // namespace
 
@@ -86,6 +74,25 @@ ScaleWidgets::ScaleWidgets(Form& form) {
                    [this](bool on) { Form::handle([&] { ZoneGroup->setVisible(on); }); });
 }
 
+void ScaleWidgets::layOut(Form& form, QVBoxLayout* right, const char* okCaption, QPushButton*& ok,
+                          QPushButton*& cancel) {
+  auto* left = new QVBoxLayout;
+  left->addWidget(ScalesGroup);
+  left->addWidget(AnyScaleCheck);
+  left->addWidget(DenomLabel);
+  left->addWidget(DenomEdit);
+  left->addStretch(1);
+  right->addStretch(1);
+  auto* body = new QHBoxLayout;
+  body->addLayout(left);
+  body->addSpacing(8);
+  body->addLayout(right);
+  auto* all = new QVBoxLayout(&form);
+  all->addLayout(body);
+  all->addLayout(dialogButtons(form, okCaption, ok, &cancel));
+  all->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 ScaleChoice ScaleWidgets::read() const {
   ScaleChoice c;
   for (int k = 0; k < kScaleCount; ++k)
@@ -113,28 +120,13 @@ TPrnEshelFrm::TPrnEshelFrm(WindowHandle owner) : Form(owner), s(*this) {
   QObject::connect(FrameCheck, &QCheckBox::toggled, this,
                    [this](bool on) { handle([&] { s.AdjPanel->setVisible(on); }); });
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(s.ScalesGroup);
-  left->addWidget(s.AnyScaleCheck);
-  left->addWidget(s.DenomLabel);
-  left->addWidget(s.DenomEdit);
-  left->addStretch(1);
   auto* right = new QVBoxLayout;
   right->addWidget(FormatGroup);
   right->addWidget(FrameCheck);
   right->addWidget(s.AdjPanel);
   right->addWidget(GridOnlyCheck);
-  right->addStretch(1);
-  auto* body = new QHBoxLayout;
-  body->addLayout(left);
-  body->addSpacing(8);
-  body->addLayout(right);
-
   QPushButton *OKButton, *CancelButton;
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(body);
-  all->addLayout(okCancel(*this, "OK", OKButton, CancelButton));
-  all->setSizeConstraint(QLayout::SetFixedSize);
+  s.layOut(*this, right, "OK", OKButton, CancelButton);
 
   onClick(OKButton, this, &TPrnEshelFrm::OKButtonClick);
   // The handler's message comes first, then the dialog closes as with any OK.
@@ -181,27 +173,12 @@ TBmpEshelFrm::TBmpEshelFrm(WindowHandle owner) : Form(owner), s(*this) {
   QObject::connect(FrameRadio, &QRadioButton::toggled, this,
                    [this](bool on) { handle([&] { s.AdjPanel->setVisible(on); }); });
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(s.ScalesGroup);
-  left->addWidget(s.AnyScaleCheck);
-  left->addWidget(s.DenomLabel);
-  left->addWidget(s.DenomEdit);
-  left->addStretch(1);
   auto* right = new QVBoxLayout;
   right->addLayout(fields);
   right->addWidget(FrameKindGroup);
   right->addWidget(s.AdjPanel);
-  right->addStretch(1);
-  auto* body = new QHBoxLayout;
-  body->addLayout(left);
-  body->addSpacing(8);
-  body->addLayout(right);
-
   QPushButton *OKButton, *CancelButton;
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(body);
-  all->addLayout(okCancel(*this, "Ok", OKButton, CancelButton));
-  all->setSizeConstraint(QLayout::SetFixedSize);
+  s.layOut(*this, right, "Ok", OKButton, CancelButton);
 
   onClick(OKButton, this, &TBmpEshelFrm::OKButtonClick);
   QObject::connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

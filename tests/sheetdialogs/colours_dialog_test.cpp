@@ -139,6 +139,24 @@ TEST_F(ColourDialogs, ABadLineIsReportedAndTheDialogOpensWithTheLinesBeforeIt) {
   EXPECT_EQ(fourth, topo::kWhite);
 }
 
+TEST_F(ColourDialogs, AFailedSaveIsReportedAndTheDialogStaysOpen) {
+  // A folder in the file's place cannot be replaced by the file.
+  std::filesystem::create_directory(path_);
+  bool openAfterSave = false;
+  driver_.run([] { ShowCreaColLibForm(0); },
+              [&](QDialog& d) {
+                DialogDriver::click(d, "SaveButton");
+                openAfterSave = d.isVisible();
+                DialogDriver::click(d, "CancelButton");
+              });
+  const bool stillAFolder = std::filesystem::is_directory(path_);
+  std::filesystem::remove_all(path_);
+  EXPECT_TRUE(openAfterSave);
+  EXPECT_TRUE(stillAFolder);
+  ASSERT_EQ(log_.texts.size(), 1u);
+  EXPECT_NE(log_.texts[0].find("ColorLib.txt"), std::string::npos) << log_.texts[0];
+}
+
 struct Picked {
   uint32_t pen = 1, brush = 1;
   uint8_t penStyle = 9, brushStyle = 9;

@@ -14,16 +14,21 @@ namespace {
 
 using topotest::DialogDriver;
 
+std::map<std::string, std::string> texts(QDialog& d, std::initializer_list<const char*> names) {
+  std::map<std::string, std::string> seen;
+  for (const char* n : names) seen[n] = DialogDriver::text(d, n);
+  seen["title"] = d.windowTitle().toStdString();
+  return seen;
+}
+
 TEST(FontView, ShowsTheFontBoldItalic) {
   DialogDriver driver;
   std::map<std::string, std::string> seen;
   bool bold = false, italic = false;
   driver.run([] { ShowFontViewFrm(0, "Ташкент", "Times New Roman", 18, 1, 1, 2.54); },
              [&](QDialog& d) {
-               seen["title"] = d.windowTitle().toStdString();
-               for (const char* n : {"HeadLabel", "SampleLabel", "NameLabel", "SizeLabel",
-                                     "StyleLabel", "HeightLabel", "OKButton"})
-                 seen[n] = DialogDriver::text(d, n);
+               seen = texts(d, {"HeadLabel", "SampleLabel", "NameLabel", "SizeLabel", "StyleLabel",
+                                "HeightLabel", "OKButton"});
                const QFont f = DialogDriver::widget(d, "SampleLabel").font();
                bold = f.bold();
                italic = f.italic();
@@ -66,15 +71,13 @@ TEST_F(ChangeFont, HeightFromPixelsAndAnUnchangedAccept) {
   std::map<std::string, std::string> seen;
   bool oldBold = false, newItalic = false;
   const Changed c = change([&](QDialog& d) {
-    seen["title"] = d.windowTitle().toStdString();
+    seen =
+        texts(d, {"OldNameLabel", "OldSizeLabel", "OldStyleLabel", "OldColorLabel",
+                  "OldHeightLabel", "OldREdit", "OldGEdit", "OldBEdit", "NewNameLabel",
+                  "NewSizeLabel", "NewStyleLabel", "NewColorLabel", "NewHeightLabel",
+                  "NewHeightEdit", "NewREdit", "NewGEdit", "NewBEdit", "OKButton", "CancelButton"});
     for (const char* n : {"OldPanel", "NewPanel"})
       seen[n] = static_cast<QGroupBox&>(DialogDriver::widget(d, n)).title().toStdString();
-    for (const char* n :
-         {"OldNameLabel", "OldSizeLabel", "OldStyleLabel", "OldColorLabel", "OldHeightLabel",
-          "OldREdit", "OldGEdit", "OldBEdit", "NewNameLabel", "NewSizeLabel", "NewStyleLabel",
-          "NewColorLabel", "NewHeightLabel", "NewHeightEdit", "NewREdit", "NewGEdit", "NewBEdit",
-          "OKButton", "CancelButton"})
-      seen[n] = DialogDriver::text(d, n);
     oldBold = DialogDriver::widget(d, "OldSample").font().bold();
     newItalic = DialogDriver::widget(d, "NewSample").font().italic();
     DialogDriver::click(d, "OKButton");

@@ -15,13 +15,10 @@
 namespace topohost {
 
 // The dialog runner of the print command (cmd_print.cpp).
-struct DialogShot {
-  std::string png;
-  std::function<void(QWidget&)> prepare;
-};
-bool runDialog(const DialogShot& shot, const std::function<void(topo::WindowHandle)>& call);
+bool runDialog(const std::string& png, const std::function<void(QWidget&)>& prepare,
+               const std::function<void(topo::WindowHandle)>& call);
 std::vector<std::string> takeShot(const std::string& cmd, const std::vector<std::string>& args,
-                                  DialogShot& shot);
+                                  std::string& png);
 
 namespace {
 
@@ -35,8 +32,8 @@ void press(QWidget& dialog, const std::string& name) {
 }
 
 int runColours(const std::vector<std::string>& args) {
-  DialogShot shot;
-  std::vector<std::string> rest = takeShot("colours", args, shot);
+  std::string png;
+  std::vector<std::string> rest = takeShot("colours", args, png);
   std::vector<std::string> presses;
   std::string kind;
   for (size_t i = 0; i < rest.size(); ++i) {
@@ -48,13 +45,13 @@ int runColours(const std::vector<std::string>& args) {
       throw Failure("colours: unexpected " + rest[i]);
   }
   if (kind != "editor" && kind != "picker") throw Failure("colours: name editor or picker");
-  shot.prepare = [presses](QWidget& d) {
+  const auto prepare = [presses](QWidget& d) {
     for (const std::string& p : presses) press(d, p);
   };
   const Plugin dialogs("Sheetdialogs.so");
   bool shown = false;
   if (kind == "editor") {
-    shown = runDialog(shot, [&](topo::WindowHandle owner) {
+    shown = runDialog(png, prepare, [&](topo::WindowHandle owner) {
       dialogs.fn<void(topo::WindowHandle)>("ShowCreaColLibForm")(owner);
     });
   } else {
@@ -63,7 +60,7 @@ int runColours(const std::vector<std::string>& args) {
     int32_t width = 0;
     using Fn = void(topo::WindowHandle, uint32_t&, uint32_t&, uint8_t&, uint8_t&, int32_t&,
                     uint8_t&, uint8_t&, uint8_t&);
-    shown = runDialog(shot, [&](topo::WindowHandle owner) {
+    shown = runDialog(png, prepare, [&](topo::WindowHandle owner) {
       dialogs.fn<Fn>("ShowColLibFrm")(owner, pen, brush, penStyle, brushStyle, width, accepted,
                                       selected, all);
     });

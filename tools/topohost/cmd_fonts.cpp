@@ -13,13 +13,10 @@
 namespace topohost {
 
 // The dialog runner of the print command (cmd_print.cpp).
-struct DialogShot {
-  std::string png;
-  std::function<void(QWidget&)> prepare;
-};
-bool runDialog(const DialogShot& shot, const std::function<void(topo::WindowHandle)>& call);
+bool runDialog(const std::string& png, const std::function<void(QWidget&)>& prepare,
+               const std::function<void(topo::WindowHandle)>& call);
 std::vector<std::string> takeShot(const std::string& cmd, const std::vector<std::string>& args,
-                                  DialogShot& shot);
+                                  std::string& png);
 
 namespace {
 
@@ -28,7 +25,7 @@ struct FontArgs {
   int32_t size = 18;
   uint8_t italic = 0, bold = 0;
   double height = 0;
-  uint32_t color = 0xFF0000;
+  uint32_t color = 0x0000FF;  // red
 };
 
 FontArgs parse(const std::vector<std::string>& args) {
@@ -65,14 +62,14 @@ FontArgs parse(const std::vector<std::string>& args) {
 }
 
 int runFonts(const std::vector<std::string>& args) {
-  DialogShot shot;
-  const FontArgs a = parse(takeShot("fonts", args, shot));
+  std::string png;
+  const FontArgs a = parse(takeShot("fonts", args, png));
   const Plugin dialogs("Sheetdialogs.so");
   bool shown = false;
   if (a.kind == "view") {
     using Fn = void(topo::WindowHandle, const std::string&, const std::string&, int32_t, uint8_t,
                     uint8_t, double);
-    shown = runDialog(shot, [&](topo::WindowHandle owner) {
+    shown = runDialog(png, nullptr, [&](topo::WindowHandle owner) {
       dialogs.fn<Fn>("ShowFontViewFrm")(owner, a.sample, a.name, a.size, a.italic, a.bold,
                                         a.height);
     });
@@ -84,7 +81,7 @@ int runFonts(const std::vector<std::string>& args) {
                     uint8_t, uint8_t, uint32_t, const std::string&, int32_t, uint8_t, uint8_t,
                     uint32_t&, double&, uint8_t&);
     // The old font is the label's plain font in black; the new one is the one given.
-    shown = runDialog(shot, [&](topo::WindowHandle owner) {
+    shown = runDialog(png, nullptr, [&](topo::WindowHandle owner) {
       dialogs.fn<Fn>("ChangeFontFrm")(owner, a.sample, "Arial", a.size, a.height, 0, 0, 0, a.name,
                                       a.size, a.italic, a.bold, newColor, newHeight, ok);
     });

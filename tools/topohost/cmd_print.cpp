@@ -25,13 +25,6 @@ class TParerSizeFrm;
 
 namespace topohost {
 
-// Options of a dialog command: the screenshot file, and what is done to the dialog
-// before it is shot.
-struct DialogShot {
-  std::string png;
-  std::function<void(QWidget&)> prepare;
-};
-
 void savePng(QWidget& w, const std::string& path) {
   QByteArray png;
   QBuffer buffer(&png);
@@ -42,19 +35,20 @@ void savePng(QWidget& w, const std::string& path) {
 }
 
 // Runs Call, which shows a dialog of the plug-in and returns when it closes, with the
-// editor's main window as the owner. With a screenshot, nothing waits for a click:
-// every message box is printed and closed, and the first dialog is prepared, shot and
-// closed. False when a screenshot was asked for and no dialog showed.
-bool runDialog(const DialogShot& shot, const std::function<void(topo::WindowHandle)>& call) {
-  if (!shot.png.empty()) {
-    if (topo::pageFormatOf(shot.png) != topo::PageFormat::Png)
+// editor's main window as the owner. With a screenshot (Png not empty), nothing waits
+// for a click: every message box is printed and closed, and the first dialog is
+// prepared, shot and closed. False when a screenshot was asked for and no dialog showed.
+bool runDialog(const std::string& png, const std::function<void(QWidget&)>& prepare,
+               const std::function<void(topo::WindowHandle)>& call) {
+  if (!png.empty()) {
+    if (topo::pageFormatOf(png) != topo::PageFormat::Png)
       throw Failure("the screenshot is written as PNG; name a .png file");
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   }
   topo::ensureApplication();
   bool shotTaken = false;
   QTimer timer;
-  if (!shot.png.empty()) {
+  if (!png.empty()) {
     QObject::connect(&timer, &QTimer::timeout, [&] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;
@@ -63,9 +57,9 @@ bool runDialog(const DialogShot& shot, const std::function<void(topo::WindowHand
           box->done(QMessageBox::Ok);
         } else if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && !shotTaken) {
           shotTaken = true;
-          if (shot.prepare) shot.prepare(*d);
+          if (prepare) prepare(*d);
           QApplication::processEvents();
-          savePng(*d, shot.png);
+          savePng(*d, png);
           d->reject();
         }
       }
@@ -76,22 +70,22 @@ bool runDialog(const DialogShot& shot, const std::function<void(topo::WindowHand
   main.setWindowTitle(QStringLiteral("topohost"));
   main.resize(320, 200);
   topo::WindowHandle owner = 0;
-  if (shot.png.empty()) {
+  if (png.empty()) {
     main.show();
     owner = static_cast<topo::WindowHandle>(main.winId());
   }
   call(owner);
-  return shot.png.empty() || shotTaken;
+  return png.empty() || shotTaken;
 }
 
 // Splits "--shot FILE" off Args; the rest is returned.
 std::vector<std::string> takeShot(const std::string& cmd, const std::vector<std::string>& args,
-                                  DialogShot& shot) {
+                                  std::string& png) {
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--shot") {
       if (i + 1 >= args.size()) throw Failure(cmd + ": --shot needs a file name");
-      shot.png = args[++i];
+      png = args[++i];
     } else {
       rest.push_back(args[i]);
     }
@@ -102,8 +96,8 @@ std::vector<std::string> takeShot(const std::string& cmd, const std::vector<std:
 namespace {
 
 int runPrint(const std::vector<std::string>& args) {
-  DialogShot shot;
-  const std::vector<std::string> rest = takeShot("print", args, shot);
+  std::string png;
+  const std::vector<std::string> rest = takeShot("print", args, png);
   if (rest.size() != 1)
     throw Failure("print: name one dialog: scale, raster, pages, indent or paper");
   const std::string& kind = rest[0];
@@ -115,7 +109,7 @@ int runPrint(const std::vector<std::string>& args) {
     uint8_t fmt = 0, frame = 0, grid = 0, adj = 0, east = 0;
     using Fn = void(topo::WindowHandle, long double&, double&, uint8_t&, uint8_t&, uint8_t&,
                     uint8_t&, uint8_t&);
-    shown = runDialog(shot, [&](topo::WindowHandle owner) {
+    shown = runDialog(png, nullptr, [&](topo::WindowHandle owner) {
       dialogs.fn<Fn>("ShowPrnEshelFrm")(owner, factor, scale, fmt, frame, grid, adj, east);
     });
     std::printf("Factor %.10Lg, Scale %s, Fmt %d, Frame %d, GridOnly %d, AdjZone %d, AdjEast %d\n",
@@ -126,7 +120,7 @@ int runPrint(const std::vector<std::string>& args) {
     uint8_t frame = 0, grid = 0, ok = 0, adj = 0, east = 0;
     using Fn = void(topo::WindowHandle, double&, int32_t&, int32_t&, uint8_t&, uint8_t&, uint8_t&,
                     uint8_t&, uint8_t&);
-    shown = runDialog(shot, [&](topo::WindowHandle owner) {
+    shown = runDialog(png, nullptr, [&](topo::WindowHandle owner) {
       dialogs.fn<Fn>("ShowBmpEshelFrm")(owner, scale, step, dpi, frame, grid, ok, adj, east);
     });
     std::printf(
@@ -137,14 +131,14 @@ int runPrint(const std::vector<std::string>& args) {
     std::string start, page;
     uint8_t last = 0, ok = 0;
     using Fn = void(topo::WindowHandle, std::string&, std::string&, uint8_t&, uint8_t&);
-    shown = runDialog(shot, [&](topo::WindowHandle owner) {
+    shown = runDialog(png, nullptr, [&](topo::WindowHandle owner) {
       dialogs.fn<Fn>("ShowPrnPagesFrm")(owner, start, page, last, ok);
     });
     std::printf("StartNo \"%s\", PageNo \"%s\", IsLast %d, OK %d\n", start.c_str(), page.c_str(),
                 last, ok);
   } else if (kind == "indent") {
     int32_t indent = 0;
-    shown = runDialog(shot, [&](topo::WindowHandle owner) {
+    shown = runDialog(png, nullptr, [&](topo::WindowHandle owner) {
       dialogs.fn<void(topo::WindowHandle, int32_t&)>("ShowOtstupFrm")(owner, indent);
     });
     std::printf("Indent %d\n", indent);
@@ -152,12 +146,12 @@ int runPrint(const std::vector<std::string>& args) {
     using OpenFn = topo::TParerSizeFrm*(topo::WindowHandle, const std::string&, const std::string&);
     const auto open = dialogs.fn<OpenFn>("OpenParerSizeFrm");
     const auto close = dialogs.fn<void(topo::TParerSizeFrm*)>("CloseParerSizeFrm");
-    if (!shot.png.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!png.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     topo::ensureApplication();
     QWidget main;
     main.setWindowTitle(QStringLiteral("topohost"));
     topo::WindowHandle owner = 0;
-    if (shot.png.empty()) {
+    if (png.empty()) {
       main.show();
       owner = static_cast<topo::WindowHandle>(main.winId());
     }
@@ -167,9 +161,9 @@ int runPrint(const std::vector<std::string>& args) {
     for (QWidget* t : QApplication::topLevelWidgets())
       if (t->isVisible() && t->windowTitle() == QStringLiteral("Paper Size")) w = t;
     if (w == nullptr) throw Failure("print: the paper-size window is not on screen");
-    if (!shot.png.empty()) {
+    if (!png.empty()) {
       QApplication::processEvents();
-      savePng(*w, shot.png);
+      savePng(*w, png);
     } else {
       // The editor goes on while the window stays; here it waits until it is closed.
       QTimer poll;

@@ -1,7 +1,10 @@
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPushButton>
+#include <QStyle>
 
 #include "canvas/qt_canvas.h"
 #include "colour_forms.h"
@@ -26,6 +29,35 @@ void Swatch::setColor(uint32_t color) {
 void Swatch::mousePressEvent(QMouseEvent* event) {
   QFrame::mousePressEvent(event);
   if (event->button() == Qt::LeftButton && onPress) Form::handle(onPress);
+}
+
+QHBoxLayout* dialogButtons(Form& form, const char* okCaption, QPushButton*& ok,
+                           QPushButton** cancel) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  ok = form.make<QPushButton>("OKButton");
+  ok->setText(QString::fromUtf8(okCaption));
+  ok->setDefault(true);
+  ok->setIcon(form.style()->standardIcon(QStyle::SP_DialogOkButton));
+  row->addWidget(ok);
+  if (cancel != nullptr) {
+    *cancel = form.make<QPushButton>("CancelButton");
+    (*cancel)->setText(QStringLiteral("Cancel"));
+    (*cancel)->setIcon(form.style()->standardIcon(QStyle::SP_DialogCancelButton));
+    row->addWidget(*cancel);
+  }
+  return row;
+}
+
+void wireOkByte(Form& form, QPushButton* ok, QPushButton* cancel, uint8_t& okByte) {
+  QObject::connect(ok, &QPushButton::clicked, &form, [&form, &okByte] {
+    okByte = 1;
+    form.accept();
+  });
+  QObject::connect(cancel, &QPushButton::clicked, &form, [&form, &okByte] {
+    okByte = 0;
+    form.reject();
+  });
 }
 
 std::array<Swatch*, kColorLibLines> makeLibrarySwatches(Form& form, QGridLayout& grid, int firstRow,
