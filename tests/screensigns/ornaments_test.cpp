@@ -187,4 +187,24 @@ TEST(OrnamentMarks, EveryListedCodeOfThePlainClassifierDraws) {
   }
 }
 
+TEST(OrnamentMarks, TheFiveClassifierTicksAllButItsListedCodes) {
+  const std::pair<int32_t, int32_t> rows[] = {
+      {820, 829},   {1751, 1753}, {2420, 2420}, {2440, 2441}, {2541, 2541},
+      {2690, 2692}, {3350, 3350}, {3450, 3450}, {3470, 3470}, {3510, 3510},
+      {3530, 3531}, {3542, 3542}, {4017, 4017}, {4600, 4600}};
+  const Pts line{{0, 0}, {10, 0}, {30, 0}};
+  const Script tickScript = placed(ComOtkos5, 1, line, 10);
+  ASSERT_FALSE(tickScript.empty());
+  int32_t previous = 800;
+  for (const auto& [lo, hi] : rows) {
+    for (int32_t code = lo; code <= hi; ++code)
+      EXPECT_NE(placed(ComOtkos5, code, line, 10), tickScript) << code;
+    for (int32_t code = previous + 1; code < lo; ++code) {
+      if (code == 2560) continue;  // ticks too, at its own spacing
+      ASSERT_EQ(placed(ComOtkos5, code, line, 10), tickScript) << code;
+    }
+    previous = hi;
+  }
+}
+
 }  // namespace
