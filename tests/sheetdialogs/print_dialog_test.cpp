@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QWidget>
+#include <QWindow>
 
 #include "dialog_driver.h"
 #include "numbers/errors.h"
@@ -303,6 +305,52 @@ TEST_F(PrintDialogs, PaperSizeStaysOpenUntilClosed) {
   QPointer<QDialog> second(other);
   CloseParerSizeFrm(other);
   EXPECT_TRUE(second.isNull());
+}
+
+TEST_F(PrintDialogs, PaperSizeWindowIsOwnedByTheHostsWindow) {
+  QWidget main;
+  main.show();
+  const auto owner = static_cast<topo::WindowHandle>(main.winId());
+  topo::TParerSizeFrm* form = OpenParerSizeFrm(owner, "210", "297");
+  ASSERT_NE(form, nullptr);
+  QDialog& window = *form;
+  ASSERT_NE(window.windowHandle(), nullptr);
+  EXPECT_EQ(window.windowHandle()->transientParent(), main.windowHandle());
+  CloseParerSizeFrm(form);
+}
+
+TEST_F(PrintDialogs, ThePlugInKeepsItsOwnScaleValues) {
+  const topotest::Loaded plugin("Sheetdialogs.so");
+  using Fn = void(topo::WindowHandle, long double&, double&, uint8_t&, uint8_t&, uint8_t&, uint8_t&,
+                  uint8_t&);
+  auto* show = plugin.fn<Fn>("ShowPrnEshelFrm");
+  ASSERT_NE(show, nullptr);
+  PrnOut viaPlugin;
+  driver_.run(
+      [&] {
+        show(0, viaPlugin.factor, viaPlugin.scale, viaPlugin.fmt, viaPlugin.frame, viaPlugin.grid,
+             viaPlugin.adj, viaPlugin.east);
+      },
+      [](QDialog& d) {
+        DialogDriver::click(d, "ScaleRadio10");  // 1:500 000
+        DialogDriver::click(d, "OKButton");
+      });
+  EXPECT_EQ(viaPlugin.scale, 500000);
+  EXPECT_EQ(viaPlugin.factor, 2.3743717L * 10000 / 500000);
+  // This process's own copy of the dialog has its own values: accept 1:2000 here, then
+  // cancel the plug-in's dialog, which still hands back 1:500 000.
+  prn([](QDialog& d) {
+    DialogDriver::click(d, "ScaleRadio3");
+    DialogDriver::click(d, "OKButton");
+  });
+  PrnOut again;
+  driver_.run(
+      [&] {
+        show(0, again.factor, again.scale, again.fmt, again.frame, again.grid, again.adj,
+             again.east);
+      },
+      [](QDialog& d) { DialogDriver::click(d, "CancelButton"); });
+  EXPECT_EQ(again.scale, 500000);
 }
 
 TEST(PrintPlugin, ExportsTheLayoutDialogsByName) {
