@@ -238,7 +238,10 @@ void TColorLibFrm::WidthChange() {
 
 void TColorLibFrm::BrushStyleClick(uint8_t style) {
   BrushStyle = style;
-  if (BrushStyle == static_cast<uint8_t>(BrushStyle::Clear)) BrushColor = kWhite;
+  if (BrushStyle == static_cast<uint8_t>(BrushStyle::Clear)) {
+    BrushColor = kWhite;
+    showBoxes(BrushColor);
+  }
   paintBrush([&](Canvas& c) {
     fillBrushPreview(c, kBrushImageWidth, kBrushImageHeight, kWhite, 0);
     fillBrushPreview(c, kBrushImageWidth, kBrushImageHeight, BrushColor, BrushStyle);

@@ -186,7 +186,7 @@ class ColourPicker : public ColourDialogs {
 };
 
 TEST_F(ColourPicker, FillOfForestsThenTheClearBrushGivesWhite) {
-  std::string r, g, b, number, title;
+  std::string r, g, b, number, title, clearBoxes;
   const Picked p = pick([&](QDialog& d) {
     title = d.windowTitle().toStdString();
     press(d, "Shape12");  // the fill of "Леса и сады"
@@ -195,12 +195,15 @@ TEST_F(ColourPicker, FillOfForestsThenTheClearBrushGivesWhite) {
     b = DialogDriver::text(d, "EditB");
     number = DialogDriver::text(d, "EditColor");
     DialogDriver::click(d, "BrushBtn1");
+    clearBoxes = DialogDriver::text(d, "EditR") + " " + DialogDriver::text(d, "EditG") + " " +
+                 DialogDriver::text(d, "EditB");
     DialogDriver::click(d, "ForSelectedRadio");
     DialogDriver::click(d, "OKButton");
   });
   EXPECT_EQ(title, "Библиотека цветов");
   EXPECT_EQ(r + " " + g + " " + b, "110 100 200");
   EXPECT_EQ(number, std::to_string(topo::mixColor(110, 100, 200)));
+  EXPECT_EQ(clearBoxes, "255 255 255");
   EXPECT_EQ(p.brush, 0xFFFFFFu);
   EXPECT_EQ(p.brushStyle, 1);
   EXPECT_EQ(p.accepted, 1);
