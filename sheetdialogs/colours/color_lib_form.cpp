@@ -49,6 +49,27 @@ QIcon glyph(bool pen, uint8_t style) {
   return QIcon(QPixmap::fromImage(img));
 }
 
+// The row of pen style buttons ("PenBtn0" to "PenBtn5") or brush style buttons
+// ("BrushBtn0" to "BrushBtn7"), each handing its style byte to Click.
+QHBoxLayout* styleButtons(Form& form, QWidget* box, bool pen,
+                          const std::function<void(uint8_t)>& click) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(2);
+  const uint8_t count = pen ? 6 : 8;
+  for (uint8_t s = 0; s < count; ++s) {
+    const std::string name = (pen ? "PenBtn" : "BrushBtn") + std::to_string(s);
+    auto* b = form.make<QToolButton>(name.c_str(), box);
+    b->setToolTip(QString::fromLatin1(pen ? kPenHints[s] : kBrushHints[s]));
+    b->setIcon(glyph(pen, s));
+    b->setIconSize(QSize(24, 16));
+    row->addWidget(b);
+    QObject::connect(b, &QToolButton::clicked, &form,
+                     [click, s] { Form::handle([&] { click(s); }); });
+  }
+  row->addStretch(1);
+  return row;
+}
+
 QLabel* preview(Form& form, const char* name, QImage& image) {
   image.fill(Qt::white);
   QLabel* l = form.make<QLabel>(name);
@@ -80,18 +101,8 @@ TColorLibFrm::TColorLibFrm(WindowHandle owner)
   // The pen.
   auto* PenBox = make<QGroupBox>("PenBox");
   PenBox->setTitle(QString::fromUtf8("Карандаш"));
-  auto* penButtons = new QHBoxLayout;
-  penButtons->setSpacing(2);
-  for (uint8_t s = 0; s < 6; ++s) {
-    auto* b = make<QToolButton>(("PenBtn" + std::to_string(s)).c_str(), PenBox);
-    b->setToolTip(QString::fromLatin1(kPenHints[s]));
-    b->setIcon(glyph(true, s));
-    b->setIconSize(QSize(24, 16));
-    penButtons->addWidget(b);
-    QObject::connect(b, &QToolButton::clicked, this,
-                     [this, s] { handle([this, s] { PenStyleClick(s); }); });
-  }
-  penButtons->addStretch(1);
+  QHBoxLayout* penButtons =
+      styleButtons(*this, PenBox, true, [this](uint8_t s) { PenStyleClick(s); });
   WidthSpin = make<QSpinBox>("WidthSpin", PenBox);
   WidthSpin->setRange(INT_MIN, INT_MAX);
   WidthSpin->setValue(1);
@@ -115,17 +126,8 @@ TColorLibFrm::TColorLibFrm(WindowHandle owner)
   // The brush.
   auto* BrushBox = make<QGroupBox>("BrushBox");
   BrushBox->setTitle(QString::fromUtf8("Заливка"));
-  auto* brushButtons = new QGridLayout;
-  brushButtons->setSpacing(2);
-  for (uint8_t s = 0; s < 8; ++s) {
-    auto* b = make<QToolButton>(("BrushBtn" + std::to_string(s)).c_str(), BrushBox);
-    b->setToolTip(QString::fromLatin1(kBrushHints[s]));
-    b->setIcon(glyph(false, s));
-    b->setIconSize(QSize(24, 16));
-    brushButtons->addWidget(b, 0, s);
-    QObject::connect(b, &QToolButton::clicked, this,
-                     [this, s] { handle([this, s] { BrushStyleClick(s); }); });
-  }
+  QHBoxLayout* brushButtons =
+      styleButtons(*this, BrushBox, false, [this](uint8_t s) { BrushStyleClick(s); });
   BrushImage = preview(*this, "BrushImage", brushImage_);
   BrushImage->setParent(BrushBox);
   auto* brushLayout = new QVBoxLayout(BrushBox);
