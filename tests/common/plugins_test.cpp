@@ -20,8 +20,12 @@ TEST(PlugIns, EveryPlugInLoadsThroughDlopen) {
 TEST(PlugIns, InternalsStayHidden) {
   for (const char* name : kPlugins) {
     topotest::Loaded p(name);
+    // Our internals, the typeinfo of the error types (compared by name, not address), and
+    // the unique static data of a standard template, which would pin the plug-in in memory.
     for (const char* internal : {"_ZN4topo8RotPointEiiiidRiS0_", "_ZN4topo5VXmaxE",
-                                 "_ZN4topo7LoadLibERmRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE"})
+                                 "_ZN4topo7LoadLibERmRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE",
+                                 "_ZTIN4topo9MathErrorE", "_ZTIN4topo10InOutErrorE",
+                                 "_ZZNSt8__detail18__to_chars_10_implIjEEvPcjT_E8__digits"})
       EXPECT_EQ(p.sym(internal), nullptr) << name << " shows " << internal;
   }
 }
