@@ -1,0 +1,123 @@
+#include "fitted_dashes.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "dmatemat.h"
+#include "line_notation.h"
+#include "numbers/numbers.h"
+#include "pen_steps.h"
+
+namespace topo::path {
+
+namespace {
+
+// Relative to the segment's length: far below a canvas unit, far above rounding noise.
+constexpr long double kSlack = 1e-9L;
+
+// The step s along a, each product stored as a double.
+struct Offset {
+  double x, y;
+};
+
+Offset offset(long double s, double a) {
+  const long double al = a;
+  return {static_cast<double>(std::cos(al) * s), static_cast<double>(std::sin(al) * s)};
+}
+
+Point plus(RNn p, Offset d) {
+  return {Round(p.X + static_cast<long double>(d.x)), Round(p.Y + static_cast<long double>(d.y))};
+}
+Point minus(RNn p, Offset d) {
+  return {Round(p.X - static_cast<long double>(d.x)), Round(p.Y - static_cast<long double>(d.y))};
+}
+Point at(RNn p) { return {p.X, p.Y}; }
+
+// The n dashes between the end dashes of a stretch M long, each gap and dash made longer
+// by whole canvas units so that together they take up M's remainder. With Absolute the
+// remainder of a negative M counts by its size.
+struct Fit {
+  int64_t n;
+  double gap, dash;
+};
+
+Fit fit(double M, double Gap, double Dash, bool Absolute) {
+  const double S = Gap + Dash;
+  const long double q = divide(M, S);
+  const int64_t n = Trunc64(q);
+  double f = static_cast<double>(q - n);
+  if (Absolute) f = std::fabs(f);
+  if (n > 0) f = static_cast<double>(f / (2.0L * n));
+  return {n, Gap + Round(f * static_cast<long double>(Gap)),
+          Dash + Round(f * static_cast<long double>(Dash))};
+}
+
+// n times a gap and a dash from the pen, backwards when Sign is -1.
+void layFit(Canvas& c, Real pen, const Fit& f, double Ang, int Sign) {
+  double gap = Sign * f.gap, dash = Sign * f.dash, a = Ang;
+  for (int64_t k = 0; k < f.n; ++k) {
+    Probel(pen.x, pen.y, gap, a);
+    Shtrih(c, pen.x, pen.y, dash, a);
+  }
+}
+
+void side(Canvas& c, RNn a, RNn b, double Gap, double Dash) {
+  double Len = 0.0, Ang = 0.0;
+  Dirug(a.X, b.X, a.Y, b.Y, Len, Ang);
+  if (Ang == NoDirection) return;
+  const Offset h = offset(Dash / 2.0L, Ang);
+  const Real pen{a.X + h.x, a.Y + h.y};
+  stroke(c, at(a), rnd(pen));
+  stroke(c, at(b), minus(b, h));
+  const double M = static_cast<double>(Len - static_cast<long double>(Dash) - Gap / 2.0L);
+  layFit(c, pen, fit(M, Gap, Dash, false), Ang, 1);
+}
+
+void oneSegment(Canvas& c, RNn p0, RNn p1, double Gap, double Dash) {
+  if (p0 == p1) return;
+  double Len = 0.0, Ang = 0.0;
+  Dirug(p0.X, p1.X, p0.Y, p1.Y, Len, Ang);
+  if (Ang == NoDirection || Len <= 0) return;
+  const long double D = Dash, G = Gap;
+  if (1.25L * (G + D) > Len) {
+    const Offset d = offset(D + G > Len ? Len / 3.0L : D / 2.0L, Ang);
+    stroke(c, at(p0), plus(p0, d));
+    stroke(c, at(p1), minus(p1, d));
+    return;
+  }
+  const long double whole = 3.0L * D + 2.0L * G;
+  const double k = whole > Len ? static_cast<double>(Len / whole) : 1.0;
+  const Real A = along(real(at(p0)), Len / 2.0L - k * D / 2.0L, Ang);
+  const Real B = along(real(at(p0)), k * D / 2.0L + Len / 2.0L, Ang);
+  stroke(c, rnd(A), rnd(B));
+  const double dash = static_cast<double>(k * D), gap = static_cast<double>(k * G);
+  const double M = static_cast<double>(Len / 2.0L - 1.5L * dash - gap / 2.0L);
+  const Fit f = fit(M, gap, dash, true);
+  layFit(c, B, f, Ang, 1);
+  layFit(c, A, f, Ang, -1);
+  const long double h = Len / 2.0L - dash / 2.0L;
+  if (h > dash) {
+    // Exactly, h is never short of a dash and a gap: a shrunk pattern fills the segment
+    // to the end, and an unshrunk one leaves at least that much. Only the rounding of the
+    // shrink factor can make it look short, and it must not halve the end dashes then.
+    const bool room = dash + static_cast<long double>(gap) <= h + kSlack * Len;
+    const Offset e = offset(room ? dash : dash / 2.0L, Ang);
+    stroke(c, at(p0), plus(p0, e));
+    stroke(c, at(p1), minus(p1, e));
+  }
+}
+
+}  // namespace
+
+}  // namespace topo::path
+
+TOPO_EXPORT void PrnNaves(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, double Gap,
+                          double Dash) {
+  using namespace topo::path;
+  if (Pts.size() < 2) return;
+  if (Pts.size() <= 3) {
+    oneSegment(Canvas, Pts[0], Pts[1], Gap, Dash);
+    return;
+  }
+  for (size_t i = 0; i + 1 < Pts.size(); ++i) side(Canvas, Pts[i], Pts[i + 1], Gap, Dash);
+}

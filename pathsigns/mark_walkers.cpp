@@ -1,0 +1,238 @@
+#include "mark_walkers.h"
+
+#include <cmath>
+
+#include "dash_walker.h"
+#include "line_elements.h"
+#include "line_notation.h"
+#include "numbers/numbers.h"
+#include "prnluk_binding.h"
+
+namespace topo::path {
+
+namespace {
+
+// The device-point differences of the boxes wrap in 32 bits, as the sums do.
+constexpr int32_t wrapSub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+// The walkers that put an element where a gap ends and follow it with a gap of its own.
+class MarkWalker : public DashWalker {
+ public:
+  using DashWalker::DashWalker;
+
+ protected:
+  Point pen() const { return {Round(PX), Round(PY)}; }
+
+  // A gap of Gap when it fits before the end of the segment; otherwise the pen stays.
+  bool gapIfFits() {
+    if (!(Acc > Gap)) return false;
+    blankStep(Gap);
+    Acc = Acc - Gap;
+    return true;
+  }
+
+  // The gap after an element: laid here when it fits, else finished on a later segment.
+  AfterGap gapAfterMark() { return gapIfFits() ? AfterGap::NextDash : AfterGap::CarryGap; }
+
+  // An element and its gap may have moved the pen on since the gap before them ended;
+  // the dash that reaches the segment's end starts where the pen is now, so that it
+  // does not cover the gap after the element.
+  void dashToSegmentEnd(Point) override { DashWalker::dashToSegmentEnd(pen()); }
+};
+
+class DotGroupWalker : public MarkWalker {
+ public:
+  DotGroupWalker(Canvas& c, double gap, double dash, int32_t r, int32_t n)
+      : MarkWalker(c, gap, dash), R(r), N(n) {}
+
+ protected:
+  bool dash(double s) override {
+    inkedStep(s);
+    DotCnt = 1;
+    return true;
+  }
+  void dashToSegmentEnd(Point p) override {
+    MarkWalker::dashToSegmentEnd(p);
+    DotCnt = 1;
+  }
+  AfterGap gapLaid() override {
+    ++DotCnt;
+    if (DotCnt != 2) return AfterGap::NextDash;
+    // A gap between dots that does not fit before the vertex is not laid, and the rest
+    // of the group falls on the same place.
+    if (N == 3) {
+      dot();
+      gapIfFits();
+    }
+    dot();
+    gapIfFits();
+    dot();
+    DotCnt = 0;
+    return gapAfterMark();
+  }
+
+ private:
+  void dot() {
+    const Point p = pen();
+    canvas().ellipse(wrapSub(p.x, R), wrapSub(p.y, R), wrapAdd(p.x, R), wrapAdd(p.y, R));
+  }
+
+  const int32_t R;
+  const int32_t N;
+  uint8_t DotCnt = 0;
+};
+
+class MarkerWalker : public MarkWalker {
+ public:
+  MarkerWalker(Canvas& c, double gap, double dash, int32_t r, uint8_t n, bool kind)
+      : MarkWalker(c, gap, dash), R(r), N(n), Kind(kind) {}
+
+ protected:
+  AfterGap gapLaid() override {
+    if (++DashCnt != N) return AfterGap::NextDash;
+    const Point p = pen();
+    if (Kind && N == 3) {
+      PrnHalfCircle(canvas(), p.x, p.y, R);
+    } else if (Kind && N == 2) {
+      CallPrnLuk(canvas(), p.x, p.y, R);
+    } else {
+      const Real at{PX, PY};
+      disc(canvas(), at, R);
+      if (Kind && N == 1) disc(canvas(), at, 0.2L * R);
+    }
+    DashCnt = 0;
+    return gapAfterMark();
+  }
+
+ private:
+  const int32_t R;
+  const uint8_t N;
+  const bool Kind;
+  uint8_t DashCnt = 0;
+};
+
+class RingWalker : public MarkWalker {
+ public:
+  // Whole dashes are drawn only when N is above FewestDashed.
+  RingWalker(Canvas& c, double gap, double dash, int32_t r, uint8_t n, uint8_t fewestDashed)
+      : MarkWalker(c, gap, dash), R(r), N(n), Dashed(n > fewestDashed) {}
+
+ protected:
+  bool dash(double s) override {
+    if (!Dashed) return false;
+    inkedStep(s);
+    return true;
+  }
+  AfterGap gapLaid() override {
+    if (++DashCnt != N) return AfterGap::NextDash;
+    // Drawn whole even past the segment's end; the walk books Dash for it, so that Acc
+    // may turn negative and the next segment loses the overrun.
+    PrnRingDash(canvas(), PX, PY, Dash, Ang, R);
+    Acc = Acc - Dash;
+    DashCnt = 0;
+    return gapAfterMark();
+  }
+
+ private:
+  const int32_t R;
+  const uint8_t N;
+  const bool Dashed;
+  uint8_t DashCnt = 0;
+};
+
+class CableWalker : public DashWalker {
+ public:
+  CableWalker(Canvas& c, double gap, double dash, double arrowLen, uint8_t double2)
+      : DashWalker(c, gap, dash), ArrowLen(arrowLen), Double2(double2) {}
+
+ protected:
+  bool dash(double s) override {
+    if (Phase == kDashDue && K == 0) strlkarier(canvas(), PX, PY, Ang, ArrowLen, Double2);
+    inkedStep(s);
+    if (K == 0) strlkavan(canvas(), PX, PY, Ang, ArrowLen, Double2);
+    return true;
+  }
+  AfterGap gapLaid() override {
+    if (++K == 2) K = 0;
+    return AfterGap::NextDash;
+  }
+  void dashToSegmentEnd(Point p) override {
+    // A stub of a dash before the vertex would carry a head as long as itself.
+    if (Acc <= Dash / 3.0L) {
+      Acc = 0.0;
+      return;
+    }
+    if (K == 0) strlkarier(canvas(), p.x, p.y, Ang, ArrowLen, Double2);
+    DashWalker::dashToSegmentEnd(p);
+    if (lastSegment() && K == 0)
+      strlkavan(canvas(), segmentEnd().X, segmentEnd().Y, Ang, ArrowLen, Double2);
+  }
+
+ private:
+  const double ArrowLen;
+  const uint8_t Double2;
+  uint8_t K = 0;
+};
+
+}  // namespace
+
+void PrnHalfCircle(Canvas& Canvas, int32_t X, int32_t Y, int32_t R) {
+  const int32_t x1 = wrapSub(X, R), y1 = wrapSub(Y, R), x2 = wrapAdd(X, R), y2 = wrapAdd(Y, R);
+  Canvas.arc(x1, y1, x2, y2, x2, y2, x2, y2);
+  Canvas.pie(x1, y1, x2, y2, x2, y2, x1, y1);
+}
+
+void PrnRingDash(Canvas& Canvas, double& X, double& Y, double L, double A, int32_t R) {
+  const long double a = A;
+  const double line = static_cast<double>(L - static_cast<long double>(R));
+  const double hx = static_cast<double>(std::cos(a) * (line / 2.0L));
+  const double hy = static_cast<double>(std::sin(a) * (line / 2.0L));
+  const double rx = static_cast<double>(std::cos(a) * R);
+  const double ry = static_cast<double>(std::sin(a) * R);
+  Canvas.moveTo(Round(X), Round(Y));
+  X = X + hx;
+  Y = Y + hy;
+  Canvas.lineTo(Round(X), Round(Y));
+  X = X + rx;
+  Y = Y + ry;
+  const int32_t cx = Round(X), cy = Round(Y);
+  Canvas.ellipse(wrapSub(cx, R), wrapSub(cy, R), wrapAdd(cx, R), wrapAdd(cy, R));
+  X = X + rx;
+  Y = Y + ry;
+  Canvas.moveTo(Round(X), Round(Y));
+  X = X + hx;
+  Y = Y + hy;
+  Canvas.lineTo(Round(X), Round(Y));
+}
+
+}  // namespace topo::path
+
+using topo::Canvas;
+using topo::RNn;
+
+TOPO_EXPORT void PrnGranObl(Canvas& Canvas, std::span<const RNn> Pts, double Gap, double Dash,
+                            int32_t R, int32_t N) {
+  topo::path::DotGroupWalker(Canvas, Gap, Dash, R, N).walk(Pts);
+}
+
+TOPO_EXPORT void PrnGazoprd(Canvas& Canvas, std::span<const RNn> Pts, double Gap, double Dash,
+                            int32_t R, uint8_t N, uint8_t Kind) {
+  topo::path::MarkerWalker(Canvas, Gap, Dash, R, N, Kind != 0).walk(Pts);
+}
+
+TOPO_EXPORT void PrnKiariz(Canvas& Canvas, std::span<const RNn> Pts, double Gap, double Dash,
+                           int32_t R, uint8_t N) {
+  topo::path::RingWalker(Canvas, Gap, Dash, R, N, 1).walk(Pts);
+}
+
+TOPO_EXPORT void PrnOgrMetFund5(Canvas& Canvas, std::span<const RNn> Pts, double Gap, double Dash,
+                                int32_t R, uint8_t N) {
+  topo::path::RingWalker(Canvas, Gap, Dash, R, N, 0).walk(Pts);
+}
+
+TOPO_EXPORT void PrnKabel(Canvas& Canvas, std::span<const RNn> Pts, double Gap, double Dash,
+                          double ArrowLen, uint8_t Double2) {
+  topo::path::CableWalker(Canvas, Gap, Dash, ArrowLen, Double2).walk(Pts);
+}
