@@ -57,6 +57,16 @@ bool segment(RNn a, RNn b, double& Len, double& Ang) {
   return Ang != topo::NoDirection;
 }
 
+// Calls sign(i, from, to, Len, Ang) for each segment that has a direction; the others
+// are left out whole.
+template <class Sign>
+void eachSegment(std::span<const RNn> Pts, Sign sign) {
+  for (size_t i = 1; i < Pts.size(); ++i) {
+    double Len = 0.0, Ang = 0.0;
+    if (segment(Pts[i - 1], Pts[i], Len, Ang)) sign(i, at(Pts[i - 1]), at(Pts[i]), Len, Ang);
+  }
+}
+
 // An arrow head at T: barbs from T to Rnd(T + s dir(Ang + pi/6)), then to
 // Rnd(T + s dir(Ang - pi/6)). A negative s points the head along Ang.
 void head(Canvas& c, Point t, long double s, double Ang) {
@@ -107,21 +117,18 @@ TOPO_EXPORT void PrnLep10(Canvas& Canvas, std::span<const RNn> Pts, int32_t W, i
                           double ArrowSize, uint8_t RoundPylon) {
   const double S1 = static_cast<double>(2.5L * ArrowSize);
   const double S2 = static_cast<double>(0.84L * ArrowSize);
-  for (size_t i = 1; i < Pts.size(); ++i) {
-    double Len = 0.0, Ang = 0.0;
-    if (!segment(Pts[i - 1], Pts[i], Len, Ang)) continue;
-    const Point from = at(Pts[i - 1]), to = at(Pts[i]);
+  eachSegment(Pts, [&](size_t i, Point from, Point to, double Len, double Ang) {
     if (RoundPylon != 0) {
       discBox(Canvas, from, W);
     } else {
       PrnRectFill(Canvas, W / 2, H, from.x, from.y, Ang);
     }
     stroke(Canvas, from, to);
-    if (Len < S1) continue;
+    if (Len < S1) return;
     head(Canvas, shifted(from, S1, Ang), -static_cast<long double>(S2), Ang);
-    if (Len < 2 * static_cast<long double>(S1) || i + 1 == Pts.size()) continue;
+    if (Len < 2 * static_cast<long double>(S1) || i + 1 == Pts.size()) return;
     head(Canvas, shifted(to, -static_cast<long double>(S1), Ang), S2, Ang);
-  }
+  });
 }
 
 TOPO_EXPORT void PrnLep5(Canvas& Canvas, std::span<const RNn> Pts, int32_t W, int32_t H,
@@ -129,10 +136,7 @@ TOPO_EXPORT void PrnLep5(Canvas& Canvas, std::span<const RNn> Pts, int32_t W, in
   const double S1 = static_cast<double>(4.0L * ArrowSize);
   const int32_t d = Round(0.1L * ArrowSize);
   const double B = static_cast<double>(0.75L * ArrowSize);
-  for (size_t i = 1; i < Pts.size(); ++i) {
-    double Len = 0.0, Ang = 0.0;
-    if (!segment(Pts[i - 1], Pts[i], Len, Ang)) continue;
-    const Point from = at(Pts[i - 1]), to = at(Pts[i]);
+  eachSegment(Pts, [&](size_t, Point from, Point to, double Len, double Ang) {
     if (RoundPylon != 0) {
       discBox(Canvas, from, W);
       if (Dot != 0) discBox(Canvas, from, d);
@@ -143,7 +147,7 @@ TOPO_EXPORT void PrnLep5(Canvas& Canvas, std::span<const RNn> Pts, int32_t W, in
     }
     const Point inset = ri(offset(W, Ang));
     stroke(Canvas, plus(from, inset), minus(to, inset));
-    if (Len / 2 < S1) continue;
+    if (Len / 2 < S1) return;
     const Point back = ri(offset(B, Ang));
     const Point t1 = shifted(from, S1, Ang);
     head(Canvas, t1, -static_cast<long double>(ArrowSize), Ang);
@@ -151,17 +155,14 @@ TOPO_EXPORT void PrnLep5(Canvas& Canvas, std::span<const RNn> Pts, int32_t W, in
     const Point t2 = shifted(to, -static_cast<long double>(S1), Ang);
     head(Canvas, t2, ArrowSize, Ang);
     if (Double2 != 0) head(Canvas, plus(t2, back), B, Ang);
-  }
+  });
 }
 
 TOPO_EXPORT void PrnSvjaz5(Canvas& Canvas, std::span<const RNn> Pts, double D, uint8_t Filled) {
   const double S = static_cast<double>(4.0L * D);
   const int32_t r = Round(0.25L * D);
   const int32_t r2 = topo::wrapAdd(r, r);
-  for (size_t i = 1; i < Pts.size(); ++i) {
-    double Len = 0.0, Ang = 0.0;
-    if (!segment(Pts[i - 1], Pts[i], Len, Ang)) continue;
-    const Point from = at(Pts[i - 1]), to = at(Pts[i]);
+  eachSegment(Pts, [&](size_t, Point from, Point to, double Len, double Ang) {
     const Point inset = ri(offset(r2, Ang));
     stroke(Canvas, plus(from, inset), minus(to, inset));
     if (Filled != 0) {
@@ -169,16 +170,17 @@ TOPO_EXPORT void PrnSvjaz5(Canvas& Canvas, std::span<const RNn> Pts, double D, u
     } else {
       ringBox(Canvas, from, r2);
     }
-    if (Len / 2 < S) continue;
+    if (Len / 2 < S) return;
     discBox(Canvas, shifted(from, S, Ang), r);
     discBox(Canvas, shifted(to, -static_cast<long double>(S), Ang), r);
-  }
+  });
 }
 
 TOPO_EXPORT void PrnLotok5(Canvas& Canvas, std::span<const RNn> Pts, int32_t W, int32_t S) {
   const long double half = S / 2.0L;
   const int32_t dot = Round(S / 8.0L);
-  const int32_t out = Round(W + half);
+  // Rounded wide: the distance of the dot is only ever used as a real.
+  const int64_t out = topo::Round64(W + half);
   for (size_t i = 1; i < Pts.size(); ++i) {
     double Len = 0.0, Ang = 0.0;
     // The supports stop at the first repeated point: the vertices after it get none.
@@ -195,7 +197,7 @@ TOPO_EXPORT void PrnLotok5(Canvas& Canvas, std::span<const RNn> Pts, int32_t W, 
       Canvas.lineTo(q.x, q.y);
       q = minus(q, side);
       Canvas.lineTo(q.x, q.y);
-      discBox(Canvas, plus(v, ri(offset(out, m))), dot);
+      discBox(Canvas, plus(v, ri(offset(static_cast<long double>(out), m))), dot);
     }
   }
 }

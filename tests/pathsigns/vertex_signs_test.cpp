@@ -258,6 +258,8 @@ TEST(VertexSigns, ExtremeSizesWrapAndNonFiniteSizesRaise) {
             box("ellipse", -big, -big, big, big));
   EXPECT_EQ(drawn([&](Canvas& c) { PrnLotok5(c, Pts{{5, 0}, {9, 0}}, 0, 16); }).size(), 10u);
   EXPECT_NO_THROW(drawn([&](Canvas& c) { CimetierPrn(c, Pts{{big, 0}}, big); }));
+  // The supports' dot distance W + S/2 exceeds 32 bits without failing an empty line.
+  EXPECT_EQ(drawn([&](Canvas& c) { PrnLotok5(c, Pts{}, big, big); }), Script{});
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_THROW(drawn([&](Canvas& c) { PrnLep5(c, pts, 1, 1, nan, 1, 0, 0); }), topo::MathError);
   EXPECT_THROW(drawn([&](Canvas& c) { PrnSvjaz5(c, pts, nan, 1); }), topo::MathError);
