@@ -153,6 +153,18 @@ int runPoles(const std::vector<std::string>& args) {
                      lotok(c, v, 4, 12);
                    }});
 
+  // Close-ups: large supports and doubled heads on one bend.
+  const auto bend = [](int32_t x, int32_t y) {
+    return std::vector<Vertex>{{x - 90, y + 60}, {x - 10, y - 50}, {x + 95, y + 10}};
+  };
+  cells.push_back({"PrnLotok5 W 8, S 30", [=](Canvas& c, int32_t x, int32_t y) {
+                     source(c, bend(x, y));
+                     lotok(c, bend(x, y), 8, 30);
+                   }});
+  cells.push_back({"PrnLep5 framed, double, arrows 14", [=](Canvas& c, int32_t x, int32_t y) {
+                     lep5(c, bend(x, y), 8, 14, 14, 0, 1, 1);
+                   }});
+
   // The slope symbols between two edges: one code of each form, step 12, pen size 16.
   for (const int32_t code : {382, 791, 850, 2800, 2440, 3530}) {
     cells.push_back({"PrnOtksSkala5 " + std::to_string(code), [=](Canvas& c, int32_t x, int32_t y) {
