@@ -84,14 +84,37 @@ class DotGroupWalker : public MarkWalker {
   uint8_t DotCnt = 0;
 };
 
-class MarkerWalker : public MarkWalker {
+// The walkers whose element follows every N-th gap; the count wraps at 256, so that
+// N = 0 marks every 256th gap.
+class EveryNthGapWalker : public MarkWalker {
  public:
-  MarkerWalker(Canvas& c, double gap, double dash, int32_t r, uint8_t n, bool kind)
-      : MarkWalker(c, gap, dash), R(r), N(n), Kind(kind) {}
+  EveryNthGapWalker(Canvas& c, double gap, double dash, int32_t r, uint8_t n)
+      : MarkWalker(c, gap, dash), R(r), N(n) {}
 
  protected:
-  AfterGap gapLaid() override {
+  virtual void mark() = 0;
+
+  const int32_t R;
+  const uint8_t N;
+
+ private:
+  AfterGap gapLaid() final {
     if (++DashCnt != N) return AfterGap::NextDash;
+    mark();
+    DashCnt = 0;
+    return gapAfterMark();
+  }
+
+  uint8_t DashCnt = 0;
+};
+
+class MarkerWalker : public EveryNthGapWalker {
+ public:
+  MarkerWalker(Canvas& c, double gap, double dash, int32_t r, uint8_t n, bool kind)
+      : EveryNthGapWalker(c, gap, dash, r, n), Kind(kind) {}
+
+ protected:
+  void mark() override {
     const Point p = pen();
     if (Kind && N == 3) {
       PrnHalfCircle(canvas(), p.x, p.y, R);
@@ -102,22 +125,17 @@ class MarkerWalker : public MarkWalker {
       disc(canvas(), at, R);
       if (Kind && N == 1) disc(canvas(), at, 0.2L * R);
     }
-    DashCnt = 0;
-    return gapAfterMark();
   }
 
  private:
-  const int32_t R;
-  const uint8_t N;
   const bool Kind;
-  uint8_t DashCnt = 0;
 };
 
-class RingWalker : public MarkWalker {
+class RingWalker : public EveryNthGapWalker {
  public:
   // Whole dashes are drawn only when N is above FewestDashed.
   RingWalker(Canvas& c, double gap, double dash, int32_t r, uint8_t n, uint8_t fewestDashed)
-      : MarkWalker(c, gap, dash), R(r), N(n), Dashed(n > fewestDashed) {}
+      : EveryNthGapWalker(c, gap, dash, r, n), Dashed(n > fewestDashed) {}
 
  protected:
   bool dash(double s) override {
@@ -125,21 +143,15 @@ class RingWalker : public MarkWalker {
     inkedStep(s);
     return true;
   }
-  AfterGap gapLaid() override {
-    if (++DashCnt != N) return AfterGap::NextDash;
+  void mark() override {
     // Drawn whole even past the segment's end; the walk books Dash for it, so that Acc
     // may turn negative and the next segment loses the overrun.
     PrnRingDash(canvas(), PX, PY, Dash, Ang, R);
     Acc = Acc - Dash;
-    DashCnt = 0;
-    return gapAfterMark();
   }
 
  private:
-  const int32_t R;
-  const uint8_t N;
   const bool Dashed;
-  uint8_t DashCnt = 0;
 };
 
 class CableWalker : public DashWalker {

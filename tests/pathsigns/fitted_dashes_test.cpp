@@ -5,30 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "canvas/recording_canvas.h"
+#include "mark_walkers_scripts.h"
 #include "numbers/errors.h"
 
 namespace {
 
 using topo::RNn;
 using Pts = std::vector<RNn>;
-using Script = std::vector<std::string>;
+using namespace walkertest;
 
 Script naves(const Pts& pts, double gap, double dash) {
-  topo::RecordingCanvas rc;
-  PrnNaves(rc, pts, gap, dash);
-  return rc.script();
+  return draw([&](topo::Canvas& c) { PrnNaves(c, pts, gap, dash); });
 }
 
-Script operator+(Script a, const Script& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-Script line(int x1, int y1, int x2, int y2) {
-  return {"moveTo " + std::to_string(x1) + " " + std::to_string(y1),
-          "lineTo " + std::to_string(x2) + " " + std::to_string(y2)};
-}
+struct Case {
+  const char* what;
+  Pts pts;
+  double gap, dash;
+  Script want;
+};
 
 TEST(PrnNaves, CentresThePatternOfOneSegmentOnItsMiddle) {
   // Middle dash, the dashes towards the end point, those towards the first point (drawn
@@ -36,12 +31,7 @@ TEST(PrnNaves, CentresThePatternOfOneSegmentOnItsMiddle) {
   const Script hundred = line(45, 0, 55, 0) + line(60, 0, 70, 0) + line(75, 0, 85, 0) +
                          line(40, 0, 30, 0) + line(25, 0, 15, 0) + line(0, 0, 10, 0) +
                          line(100, 0, 90, 0);
-  const struct {
-    const char* what;
-    Pts pts;
-    double gap, dash;
-    Script want;
-  } cases[] = {
+  const Case cases[] = {
       {"100 long, Dash 10, Gap 5: seven dashes symmetric about 50",
        {{0, 0}, {100, 0}},
        5,
@@ -81,12 +71,7 @@ TEST(PrnNaves, CentresThePatternOfOneSegmentOnItsMiddle) {
 }
 
 TEST(PrnNaves, DashesEverySideOfAnOutlineOnItsOwn) {
-  const struct {
-    const char* what;
-    Pts pts;
-    double gap, dash;
-    Script want;
-  } cases[] = {
+  const Case cases[] = {
       {"sides of 40, Dash 10, Gap 4: half dashes at the corners, two dashes between",
        {{0, 0}, {40, 0}, {40, 40}, {0, 40}},
        4,

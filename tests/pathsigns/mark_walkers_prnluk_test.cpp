@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "canvas/recording_canvas.h"
 #include "mark_walkers.h"
+#include "mark_walkers_scripts.h"
 #include "plugins.h"
 #include "prnluk_binding.h"
 #include "ui/message.h"
@@ -18,21 +20,15 @@ namespace {
 
 using topo::Canvas;
 using topo::RNn;
-using Script = std::vector<std::string>;
+using walkertest::Script;
+using walkertest::operator+;
 using PrnLukFn = void(Canvas&, int32_t, int32_t, int32_t);
 using GazoprdFn = void(Canvas&, std::span<const RNn>, double, double, int32_t, uint8_t, uint8_t);
 
 // N = 2 with Kind set: PrnLuk at 30 and 65 (radius 3) between the dashes.
 const std::vector<RNn> kLine = {{0, 0}, {100, 0}};
 
-Script line(int x1, int x2) {
-  return {"moveTo " + std::to_string(x1) + " 0", "lineTo " + std::to_string(x2) + " 0"};
-}
-
-Script operator+(Script a, const Script& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+Script line(int x1, int x2) { return walkertest::line(x1, 0, x2, 0); }
 
 bool pointsignsLoaded() {
   const std::string path = topotest::binDir() + "Pointsigns.so";

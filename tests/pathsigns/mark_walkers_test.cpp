@@ -10,35 +10,14 @@
 #include "canvas/recording_canvas.h"
 #include "dmatemat.h"
 #include "line_elements.h"
+#include "mark_walkers_scripts.h"
 
 namespace {
 
 using topo::Canvas;
 using topo::RNn;
 using Pts = std::vector<RNn>;
-using Script = std::vector<std::string>;
-using Draw = std::function<void(Canvas&)>;
-
-Script draw(const Draw& f) {
-  topo::RecordingCanvas rc;
-  f(rc);
-  return rc.script();
-}
-
-Script operator+(Script a, const Script& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-Script line(int x1, int y1, int x2, int y2) {
-  return {"moveTo " + std::to_string(x1) + " " + std::to_string(y1),
-          "lineTo " + std::to_string(x2) + " " + std::to_string(y2)};
-}
-
-Script box(const char* op, int x1, int y1, int x2, int y2) {
-  return {std::string(op) + " " + std::to_string(x1) + " " + std::to_string(y1) + " " +
-          std::to_string(x2) + " " + std::to_string(y2)};
-}
+using namespace walkertest;
 
 // Gap 5 and Dash 10 throughout; the lines run along +x and then down +y.
 constexpr double kGap = 5, kDash = 10;
