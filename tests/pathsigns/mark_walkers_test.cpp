@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "canvas/recording_canvas.h"
+#include "dash_walker.h"
 #include "dmatemat.h"
 #include "line_elements.h"
 #include "mark_walkers_scripts.h"
@@ -130,6 +132,29 @@ TEST(PrnGazoprd, WithNZeroMarksEvery256thGap) {
   for (const std::string& s : rc.script())
     if (s.rfind("ellipse", 0) == 0) ellipses.push_back(s);
   EXPECT_EQ(ellipses, box("ellipse", 3837, -3, 3843, 3));
+}
+
+// Markers take no length: while none is due (N = 0 and fewer than 256 gaps) the marker
+// walker lays exactly the plain walker's pattern, breaks and repeated vertices included.
+TEST(PrnGazoprd, WithoutADueMarkerLaysThePlainPattern) {
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int> coord(0, 100), pick(0, 9);
+  for (int trial = 0; trial < 200; ++trial) {
+    Pts pts;
+    for (int i = 0; i < 11; ++i) {
+      const int k = pick(rng);
+      if (k == 0)
+        pts.push_back({-1, coord(rng)});
+      else if (k == 1 && !pts.empty())
+        pts.push_back(pts.back());
+      else
+        pts.push_back({coord(rng), coord(rng)});
+    }
+    const double gap = 4 + trial % 5, dash = 8 + trial % 7 + 0.5 * (trial % 3);
+    const Script plain = draw([&](Canvas& c) { PrnRuslo(c, pts, gap, dash); });
+    EXPECT_EQ(draw([&](Canvas& c) { PrnGazoprd(c, pts, gap, dash, 3, 0, 1); }), plain)
+        << "trial " << trial;
+  }
 }
 
 TEST(PrnHalfCircle, OutlinesTheCircleAndFillsTheUpperLeftHalf) {
