@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,32 @@ TEST(Fence, BreaksAndShortLines) {
   EXPECT_EQ(ograda(0, {{0, 0}, {14, 0}, {14, 0}}), barsAt({0, 14}));
   // A step too small to use up any length ends the walk instead of hanging it.
   EXPECT_LE(ograda(0, {{0, 0}, {10, 0}}, 1e-300).size(), 6u);
+}
+
+// On straight lines cut into collinear segments of random lengths the bars of the first
+// segment fall at whole steps short of its last half step, and every later one at
+// (n + 1/2) Step, wherever the cuts are. A step of 10.3 keeps every position off the
+// halves and the accumulator off exact multiples.
+TEST(Fence, BarsOnCutStraightLines) {
+  std::mt19937 random(7);
+  const double step = 10.3;
+  for (int line = 0; line < 500; ++line) {
+    Pts pts = {{0, 0}};
+    const int cuts = 1 + static_cast<int>(random() % 8);
+    for (int k = 0; k < cuts; ++k) pts.push_back({pts.back().X + 1 + int(random() % 40), 0});
+    const double d1 = pts[1].X, total = pts.back().X;
+    std::vector<int> want = {0};
+    int n = 1;
+    for (; n * step < d1 - step / 2; ++n) want.push_back(static_cast<int>(std::lround(n * step)));
+    for (; (n + 0.5) * step < total; ++n) {
+      want.push_back(static_cast<int>(std::lround((n + 0.5) * step)));
+    }
+    want.push_back(pts.back().X);
+    const Script s = ograda(0, pts, step);
+    std::vector<int> got;
+    for (size_t i = 0; i < s.size(); i += 2) got.push_back(std::stoi(s[i].substr(7)));
+    EXPECT_EQ(got, want) << "line " << line << ": " << cuts << " segments, " << total << " long";
+  }
 }
 
 TEST(SlopeMarks, DrawThroughThePlugin) {
