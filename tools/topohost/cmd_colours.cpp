@@ -3,22 +3,17 @@
 // --shot, after pressing the swatches named by --press; topohost colours-text: the
 // library file of the program's folder, line by line.
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QWidget>
 #include <cstdio>
-#include <functional>
 
 #include "colours/colours.h"
+#include "dialog_run.h"
 #include "files/files.h"
 #include "host.h"
 
 namespace topohost {
-
-// The dialog runner of the print command (cmd_print.cpp).
-bool runDialog(const std::string& png, const std::function<void(QWidget&)>& prepare,
-               const std::function<void(topo::WindowHandle)>& call);
-std::vector<std::string> takeShot(const std::string& cmd, const std::vector<std::string>& args,
-                                  std::string& png);
 
 namespace {
 
@@ -45,36 +40,33 @@ int runColours(const std::vector<std::string>& args) {
       throw Failure("colours: unexpected " + rest[i]);
   }
   if (kind != "editor" && kind != "picker") throw Failure("colours: name editor or picker");
-  const auto prepare = [presses](QWidget& d) {
+  // The swatches are pressed before the shot, and what they did is drawn before it.
+  ShotSteps steps;
+  steps.prepare = [presses](QDialog& d) {
     for (const std::string& p : presses) press(d, p);
   };
+  steps.flush = true;
   const Plugin dialogs("Sheetdialogs.so");
-  bool shown = false;
+  requirePngShot("", png);
   if (kind == "editor") {
-    shown = runDialog(png, prepare, [&](topo::WindowHandle owner) {
+    return runDialog("colours", png, steps, [&](topo::WindowHandle owner) {
       dialogs.fn<void(topo::WindowHandle)>("ShowCreaColLibForm")(owner);
     });
-  } else {
-    uint32_t pen = 0, brush = 0;
-    uint8_t penStyle = 0, brushStyle = 0, accepted = 0, selected = 0, all = 0;
-    int32_t width = 0;
-    using Fn = void(topo::WindowHandle, uint32_t&, uint32_t&, uint8_t&, uint8_t&, int32_t&,
-                    uint8_t&, uint8_t&, uint8_t&);
-    shown = runDialog(png, prepare, [&](topo::WindowHandle owner) {
-      dialogs.fn<Fn>("ShowColLibFrm")(owner, pen, brush, penStyle, brushStyle, width, accepted,
-                                      selected, all);
-    });
+  }
+  uint32_t pen = 0, brush = 0;
+  uint8_t penStyle = 0, brushStyle = 0, accepted = 0, selected = 0, all = 0;
+  int32_t width = 0;
+  using Fn = void(topo::WindowHandle, uint32_t&, uint32_t&, uint8_t&, uint8_t&, int32_t&, uint8_t&,
+                  uint8_t&, uint8_t&);
+  return runDialog("colours", png, steps, [&](topo::WindowHandle owner) {
+    dialogs.fn<Fn>("ShowColLibFrm")(owner, pen, brush, penStyle, brushStyle, width, accepted,
+                                    selected, all);
     std::printf(
         "PenColor %s, BrushColor %s, PenStyle %d, BrushStyle %d, PenWidth %d, "
         "Accepted %d, ForSelected %d, ForAllOfType %d\n",
         topo::ColorToString(pen).c_str(), topo::ColorToString(brush).c_str(), penStyle, brushStyle,
         width, accepted, selected, all);
-  }
-  if (!shown) {
-    std::fprintf(stderr, "topohost: colours: no dialog was shown\n");
-    return 1;
-  }
-  return 0;
+  });
 }
 
 int runColoursText(const std::vector<std::string>& args) {

@@ -1,22 +1,15 @@
 // topohost fonts: the font view and the font replacement dialogs, opened through the
 // plug-in as the editor opens them, with what the replacement hands back printed;
 // offscreen with --shot.
-#include <QWidget>
 #include <cstdio>
-#include <functional>
 
 #include "colours/colours.h"
+#include "dialog_run.h"
 #include "host.h"
 #include "numbers/errors.h"
 #include "text/text.h"
 
 namespace topohost {
-
-// The dialog runner of the print command (cmd_print.cpp).
-bool runDialog(const std::string& png, const std::function<void(QWidget&)>& prepare,
-               const std::function<void(topo::WindowHandle)>& call);
-std::vector<std::string> takeShot(const std::string& cmd, const std::vector<std::string>& args,
-                                  std::string& png);
 
 namespace {
 
@@ -65,34 +58,29 @@ int runFonts(const std::vector<std::string>& args) {
   std::string png;
   const FontArgs a = parse(takeShot("fonts", args, png));
   const Plugin dialogs("Sheetdialogs.so");
-  bool shown = false;
+  requirePngShot("", png);
+  const ShotSteps steps{.flush = true};
   if (a.kind == "view") {
     using Fn = void(topo::WindowHandle, const std::string&, const std::string&, int32_t, uint8_t,
                     uint8_t, double);
-    shown = runDialog(png, nullptr, [&](topo::WindowHandle owner) {
+    return runDialog("fonts", png, steps, [&](topo::WindowHandle owner) {
       dialogs.fn<Fn>("ShowFontViewFrm")(owner, a.sample, a.name, a.size, a.italic, a.bold,
                                         a.height);
     });
-  } else {
-    uint32_t newColor = a.color;
-    double newHeight = 0;
-    uint8_t ok = 0;
-    using Fn = void(topo::WindowHandle, const std::string&, const std::string&, int32_t, double,
-                    uint8_t, uint8_t, uint32_t, const std::string&, int32_t, uint8_t, uint8_t,
-                    uint32_t&, double&, uint8_t&);
-    // The old font is the label's plain font in black; the new one is the one given.
-    shown = runDialog(png, nullptr, [&](topo::WindowHandle owner) {
-      dialogs.fn<Fn>("ChangeFontFrm")(owner, a.sample, "Arial", a.size, a.height, 0, 0, 0, a.name,
-                                      a.size, a.italic, a.bold, newColor, newHeight, ok);
-    });
+  }
+  uint32_t newColor = a.color;
+  double newHeight = 0;
+  uint8_t ok = 0;
+  using Fn = void(topo::WindowHandle, const std::string&, const std::string&, int32_t, double,
+                  uint8_t, uint8_t, uint32_t, const std::string&, int32_t, uint8_t, uint8_t,
+                  uint32_t&, double&, uint8_t&);
+  // The old font is the label's plain font in black; the new one is the one given.
+  return runDialog("fonts", png, steps, [&](topo::WindowHandle owner) {
+    dialogs.fn<Fn>("ChangeFontFrm")(owner, a.sample, "Arial", a.size, a.height, 0, 0, 0, a.name,
+                                    a.size, a.italic, a.bold, newColor, newHeight, ok);
     std::printf("NewColor %s, NewHeightMM %s, OK %d\n", topo::ColorToString(newColor).c_str(),
                 topo::formatFixed(newHeight, 0, 2).c_str(), ok);
-  }
-  if (!shown) {
-    std::fprintf(stderr, "topohost: fonts: no dialog was shown\n");
-    return 1;
-  }
-  return 0;
+  });
 }
 
 const bool registered = registerCommand(

@@ -6,26 +6,19 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QBuffer>
 #include <QDialog>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "canvas/qt_canvas.h"
+#include "dialog_run.h"
 #include "files/files.h"
 #include "host.h"
 #include "loader/dynlib.h"
 #include "text/text.h"
-#include "ui/application.h"
 #include "ui/form.h"
 #include "ui/rtf_text.h"
 
@@ -162,107 +155,46 @@ ListArgs parseArgs(const std::string& cmd, const std::vector<std::string>& args)
       a.plain.push_back(s);
     }
   }
-  if (!a.shot.empty() && topo::pageFormatOf(a.shot) != topo::PageFormat::Png)
-    throw Failure(cmd + ": the screenshot is written as PNG; name a .png file");
+  requirePngShot(cmd, a.shot);
   return a;
 }
 
-void savePng(QWidget& w, const std::string& path) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  w.grab().save(&buffer, "PNG");
-  topo::replaceFile(path, std::string(png.constData(), static_cast<size_t>(png.size())));
-  std::printf("wrote %s\n", path.c_str());
+// The picked rows are selected in the dialog's list, or ticked where its rows are tick
+// boxes.
+void pickRows(QDialog& d, const std::vector<int>& picks) {
+  auto* list = d.findChild<QListWidget*>();
+  if (list == nullptr) return;
+  for (const int row : picks) {
+    if (row >= list->count()) {
+      std::fprintf(stderr, "topohost: the list has no row %d\n", row);
+      continue;
+    }
+    QListWidgetItem* item = list->item(row);
+    if (item->data(Qt::CheckStateRole).isValid())  // a tick box
+      item->setCheckState(Qt::Checked);
+    else
+      list->setCurrentRow(row);
+  }
 }
 
-// Offscreen nothing may wait for a click. Message boxes are printed and closed on a
-// timer of their own (the dialog's timer may be inside one of them). The first dialog
-// gets the picks, is shot, and is then confirmed with Confirm when rows were picked, or
-// closed by its close box.
-class OffscreenActor {
- public:
-  OffscreenActor(const ListArgs& a, const char* confirm) : args_(a), confirm_(confirm) {
-    QObject::connect(&boxes_, &QTimer::timeout, [] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (box == nullptr || !box->isVisible()) continue;
-        std::printf("message: %s\n", box->text().toStdString().c_str());
-        box->done(QMessageBox::Ok);
-      }
-    });
-    QObject::connect(&dialog_, &QTimer::timeout, [this] { act(); });
-    boxes_.start(2);
-    dialog_.start(5);
-  }
-  bool acted() const { return acted_; }
-
- private:
-  void act() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* d = qobject_cast<QDialog*>(w);
-      if (d == nullptr || !d->isVisible() || qobject_cast<QMessageBox*>(d) != nullptr) continue;
-      if (acted_) {
-        d->reject();  // a dialog the confirmation left open
-        return;
-      }
-      acted_ = true;
-      pickRows(*d);
-      if (!args_.shot.empty()) savePng(*d, args_.shot);
-      auto* ok = d->findChild<QAbstractButton*>(QString::fromLatin1(confirm_));
-      if (!args_.picks.empty() && ok != nullptr)
-        ok->click();
-      else
-        d->reject();
-      return;
-    }
-  }
-  void pickRows(QDialog& d) {
-    auto* list = d.findChild<QListWidget*>();
-    if (list == nullptr) return;
-    for (const int row : args_.picks) {
-      if (row >= list->count()) {
-        std::fprintf(stderr, "topohost: the list has no row %d\n", row);
-        continue;
-      }
-      QListWidgetItem* item = list->item(row);
-      if (item->data(Qt::CheckStateRole).isValid())  // a tick box
-        item->setCheckState(Qt::Checked);
-      else
-        list->setCurrentRow(row);
-    }
-  }
-
-  const ListArgs& args_;
-  const char* confirm_;
-  QTimer boxes_, dialog_;
-  bool acted_ = false;
-};
-
 // Runs Call with the dialog on screen (owned by a main window) or, with --shot,
-// offscreen under the actor.
+// offscreen: the dialog gets the picks, is shot, and is then confirmed with Confirm
+// when rows were picked, or closed by its close box.
 template <class Call>
-int runDialog(const std::string& cmd, const ListArgs& a, const char* confirm, Call call) {
-  if (!a.shot.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  topo::ensureApplication();
-  QWidget main;
-  main.setWindowTitle(QStringLiteral("topohost"));
-  main.resize(320, 200);
-  topo::WindowHandle owner = 0;
-  std::unique_ptr<OffscreenActor> actor;
-  if (a.shot.empty()) {
-    main.show();
-    owner = static_cast<topo::WindowHandle>(main.winId());
-  } else {
-    actor = std::make_unique<OffscreenActor>(a, confirm);
-  }
-  const Plugin dialogs("Sheetdialogs.so");
-  call(dialogs, owner);
-  if (actor && !actor->acted()) {
-    std::fprintf(stderr, "topohost: %s: no dialog was shown\n", cmd.c_str());
-    return 1;
-  }
-  return 0;
+int runListDialog(const std::string& cmd, const ListArgs& a, const char* confirm, Call call) {
+  ShotSteps steps;
+  steps.prepare = [&a](QDialog& d) { pickRows(d, a.picks); };
+  steps.close = [&a, confirm](QDialog& d) {
+    auto* ok = d.findChild<QAbstractButton*>(QString::fromLatin1(confirm));
+    if (!a.picks.empty() && ok != nullptr)
+      ok->click();
+    else
+      d.reject();
+  };
+  return runDialog(cmd, a.shot, steps, [&](topo::WindowHandle owner) {
+    const Plugin dialogs("Sheetdialogs.so");
+    call(dialogs, owner);
+  });
 }
 
 int runLayers(const std::vector<std::string>& args) {
@@ -272,7 +204,7 @@ int runLayers(const std::vector<std::string>& args) {
   std::unique_ptr<LayerSamples> samples;
   if (a.sample) samples = std::make_unique<LayerSamples>(folder);
   if (!a.filter) {
-    return runDialog("layers", a, "OkBitBtn", [](const Plugin& p, topo::WindowHandle owner) {
+    return runListDialog("layers", a, "OkBitBtn", [](const Plugin& p, topo::WindowHandle owner) {
       using Fn = void(topo::WindowHandle, std::string&, int32_t&);
       std::string name;
       int32_t index = -1;
@@ -280,7 +212,7 @@ int runLayers(const std::vector<std::string>& args) {
       std::printf("LayerName \"%s\", LayerIndex %d\n", name.c_str(), index);
     });
   }
-  return runDialog("layers", a, "ShowBitBtn", [&a](const Plugin& p, topo::WindowHandle owner) {
+  return runListDialog("layers", a, "ShowBitBtn", [&a](const Plugin& p, topo::WindowHandle owner) {
     using Fn = void(topo::WindowHandle, int32_t, std::vector<int32_t>&, uint8_t&);
     std::vector<int32_t> codes;
     uint8_t noFill = 0;
@@ -309,14 +241,14 @@ int runRegions(const std::vector<std::string>& args) {
     std::printf("Name \"%s\", Code \"%s\"\n", name.c_str(), code.c_str());
   };
   if (!a.hasDistrict) {
-    return runDialog("regions", a, "OkBitBtn", [&](const Plugin& p, topo::WindowHandle owner) {
+    return runListDialog("regions", a, "OkBitBtn", [&](const Plugin& p, topo::WindowHandle owner) {
       using Fn = void(topo::WindowHandle, const std::string&, std::string&, std::string&);
       std::string name, code;
       p.fn<Fn>("ShowVyborOblFrm")(owner, dir, name, code);
       print(name, code);
     });
   }
-  return runDialog("regions", a, "OkBitBtn", [&](const Plugin& p, topo::WindowHandle owner) {
+  return runListDialog("regions", a, "OkBitBtn", [&](const Plugin& p, topo::WindowHandle owner) {
     using Fn = void(topo::WindowHandle, const std::string&, const std::string&, std::string&,
                     std::string&);
     std::string name = "(not written)", code = "(not written)";

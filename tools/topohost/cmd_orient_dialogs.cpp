@@ -11,18 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "dialog_run.h"
 #include "dvarglob.h"
 #include "host.h"
 #include "text/text.h"
 #include "ui/form.h"
 
 namespace topohost {
-
-// In cmd_relief.cpp: a number argument, and a plug-in's dialog run as the editor runs it
-// or shot offscreen.
-double realArg(const std::string& cmd, const std::string& s);
-int runDialogCommand(const std::string& cmd, const std::string& shot,
-                     const std::function<void(topo::WindowHandle)>& call);
 
 namespace {
 
@@ -41,16 +36,18 @@ int runOrientDialogs(const Args& args) {
   std::string shot;
   bool heights = false;
   Args plain;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--shot" && i + 1 < args.size())
-      shot = args[++i];
-    else if (args[i] == "--heights")
+  for (const std::string& s : takeShot("orientdlg", args, shot, LoneShot::Keep)) {
+    if (s == "--heights")
       heights = true;
-    else if (args[i].rfind("--", 0) == 0)
-      throw Failure("orientdlg: unknown or incomplete option " + args[i]);
+    else if (s.rfind("--", 0) == 0)
+      throw Failure("orientdlg: unknown or incomplete option " + s);
     else
-      plain.push_back(args[i]);
+      plain.push_back(s);
   }
+  const auto run = [&shot](const std::function<void(topo::WindowHandle)>& call) {
+    requirePngShot("orientdlg", shot);
+    return runDialog("orientdlg", shot, {.settleMs = kFillingSettleMs}, call);
+  };
   if (plain.empty()) throw Failure(std::string("orientdlg: name a dialog\n") + kUsage);
   const std::string form = plain[0];
   const Args rest(plain.begin() + 1, plain.end());
@@ -63,7 +60,7 @@ int runOrientDialogs(const Args& args) {
     uint8_t kind = 0;
     auto* f =
         dialogs.fn<void(W, uint8_t, double&, double&, double&, double&, uint8_t&)>("ShowOrnDlgFrm");
-    return runDialogCommand("orientdlg", shot, [&](W owner) {
+    return run([&](W owner) {
       f(owner, heights ? 1 : 0, x, y, h, ldeg, kind);
       std::printf("Kind %d\n", kind);
       if (kind == 1)
@@ -81,12 +78,12 @@ int runOrientDialogs(const Args& args) {
     for (size_t i = 0; i < rest.size(); i += 2)
       resid.push_back({number(rest[i]), number(rest[i + 1])});
     auto* f = dialogs.fn<void(W, std::span<const topo::RDn>)>("ShowRezOrnFrm");
-    return runDialogCommand("orientdlg", shot, [&](W owner) { f(owner, resid); });
+    return run([&](W owner) { f(owner, resid); });
   }
   if (form == "view") {
     if (rest.size() != 1) throw Failure("orientdlg view FILE.dor");
     auto* f = dialogs.fn<void(W, const std::string&)>("ShowOrnPresizFrm");
-    return runDialogCommand("orientdlg", shot, [&](W owner) { f(owner, rest[0]); });
+    return run([&](W owner) { f(owner, rest[0]); });
   }
   throw Failure("orientdlg: no dialog called " + form + "\n" + kUsage);
 }

@@ -2,98 +2,15 @@
 // plug-in as the editor opens it, with what it hands back printed when it closes (with
 // --shot: shot to a PNG offscreen and closed at once); relief-square and relief-band:
 // the corner points of a square around a point and of a band around a segment.
-#include <QApplication>
-#include <QBuffer>
-#include <QDialog>
-#include <QElapsedTimer>
-#include <QMessageBox>
-#include <QTimer>
-#include <QWidget>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 
-#include "canvas/qt_canvas.h"
+#include "dialog_run.h"
 #include "dvarglob.h"
-#include "files/files.h"
 #include "host.h"
 #include "text/text.h"
-#include "ui/application.h"
 #include "ui/form.h"
 
 namespace topohost {
-
-namespace {
-constexpr qint64 kShotDelayMs = 100;
-}  // namespace
-
-// A finite number given on the command line of Cmd.
-double realArg(const std::string& cmd, const std::string& s);
-
-// Runs Call (which shows a dialog of a plug-in) as the editor would: with the editor's
-// main window as the owner, or, when Shot names a PNG, offscreen with every message box
-// printed and closed and the first dialog shot to Shot and closed. Returns the exit code.
-int runDialogCommand(const std::string& cmd, const std::string& shot,
-                     const std::function<void(topo::WindowHandle)>& call) {
-  if (!shot.empty()) {
-    if (topo::pageFormatOf(shot) != topo::PageFormat::Png)
-      throw Failure(cmd + ": the screenshot is written as PNG; name a .png file");
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
-  topo::ensureApplication();
-  bool taken = false;
-  QTimer watch;
-  // The shot waits a moment after the dialog appears: some fill themselves once shown.
-  QElapsedTimer sinceSeen;
-  if (!shot.empty()) {
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        if (auto* box = qobject_cast<QMessageBox*>(w)) {
-          std::printf("message: %s\n", box->text().toStdString().c_str());
-          box->done(QMessageBox::Ok);
-          continue;
-        }
-        auto* d = qobject_cast<QDialog*>(w);
-        if (d == nullptr || taken) continue;
-        if (!sinceSeen.isValid()) sinceSeen.start();
-        if (sinceSeen.elapsed() < kShotDelayMs) continue;
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        d->grab().save(&buffer, "PNG");
-        topo::replaceFile(shot, std::string(png.constData(), static_cast<size_t>(png.size())));
-        taken = true;
-        std::printf("wrote %s\n", shot.c_str());
-        d->reject();
-      }
-    });
-    watch.start(2);
-  }
-  QWidget main;
-  main.setWindowTitle(QStringLiteral("topohost"));
-  main.resize(320, 200);
-  topo::WindowHandle owner = 0;
-  if (shot.empty()) {
-    main.show();
-    owner = static_cast<topo::WindowHandle>(main.winId());
-  }
-  call(owner);
-  if (!shot.empty() && !taken) {
-    std::fprintf(stderr, "topohost: %s: no dialog was shown\n", cmd.c_str());
-    return 1;
-  }
-  return 0;
-}
-
-double realArg(const std::string& cmd, const std::string& s) {
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (s.empty() || *end != '\0' || !std::isfinite(v))
-    throw Failure(cmd + ": \"" + s + "\" is not a number");
-  return v;
-}
 
 namespace {
 
@@ -109,16 +26,13 @@ void printCorners(const topo::TDn& q) {
 
 int runRelief(const Args& args) {
   std::string shot;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--shot" && i + 1 < args.size())
-      shot = args[++i];
-    else
-      throw Failure("relief: unknown or incomplete argument " + args[i]);
-  }
+  const Args rest = takeShot("relief", args, shot, LoneShot::Keep);
+  if (!rest.empty()) throw Failure("relief: unknown or incomplete argument " + rest.front());
   const Plugin grid("Reliefgrid.so");
   auto* show =
       grid.fn<void(topo::WindowHandle, double&, double&, uint8_t&, uint8_t&)>("ShowMatrzFrm");
-  return runDialogCommand("relief", shot, [&](topo::WindowHandle owner) {
+  requirePngShot("relief", shot);
+  return runDialog("relief", shot, {.settleMs = kFillingSettleMs}, [&](topo::WindowHandle owner) {
     double step = 0, section = 0;
     uint8_t refine = 0, ok = 0;
     show(owner, step, section, refine, ok);

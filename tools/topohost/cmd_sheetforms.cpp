@@ -2,25 +2,15 @@
 // of the dialog library, opened through the plug-in as the editor opens them, with what
 // each hands back printed when it closes; with --shot the dialog is shot to a PNG
 // offscreen and closed at once.
-#include <QApplication>
-#include <QBuffer>
-#include <QDialog>
-#include <QMessageBox>
-#include <QTimer>
-#include <QWidget>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <numbers>
 
-#include "canvas/qt_canvas.h"
+#include "dialog_run.h"
 #include "dvarglob.h"
-#include "files/files.h"
 #include "host.h"
 #include "text/text.h"
-#include "ui/application.h"
 #include "ui/form.h"
 
 namespace topohost {
@@ -29,13 +19,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-double realArg(const std::string& s) {
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (s.empty() || *end != '\0' || !std::isfinite(v))
-    throw Failure("sheetform: \"" + s + "\" is not a number");
-  return v;
-}
+double numberArg(const std::string& s) { return realArg("sheetform", s); }
 
 int32_t intArg(const std::string& s) {
   try {
@@ -45,7 +29,7 @@ int32_t intArg(const std::string& s) {
   }
 }
 
-double radians(const std::string& degrees) { return realArg(degrees) * std::numbers::pi / 180; }
+double radians(const std::string& degrees) { return numberArg(degrees) * std::numbers::pi / 180; }
 
 void printRing(const topo::TDn& pts, uint8_t ok) {
   std::printf("Ok %d\n", ok);
@@ -75,7 +59,7 @@ const std::map<std::string, Form>& forms() {
           topo::TDn pts;
           uint8_t ok = 0;
           p.fn<void(W, topo::TDn&, double, double, double, double, uint8_t&)>("ShowDivideMapFrm1")(
-              h, pts, realArg(a[0]), realArg(a[1]), realArg(a[2]), realArg(a[3]), ok);
+              h, pts, numberArg(a[0]), numberArg(a[1]), numberArg(a[2]), numberArg(a[3]), ok);
           printRing(pts, ok);
         }}},
       {"regions",
@@ -147,43 +131,12 @@ const std::map<std::string, Form>& forms() {
   return all;
 }
 
-// Offscreen nothing may wait for a click: message boxes are printed and closed, and the
-// first dialog is shot and closed.
-void shootFirstDialog(const std::string& shot, bool& taken) {
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, [shot, &taken] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (!w->isVisible()) continue;
-      if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        std::printf("message: %s\n", box->text().toStdString().c_str());
-        box->done(QMessageBox::Ok);
-        continue;
-      }
-      auto* d = qobject_cast<QDialog*>(w);
-      if (d == nullptr || taken) continue;
-      QByteArray png;
-      QBuffer buffer(&png);
-      buffer.open(QIODevice::WriteOnly);
-      d->grab().save(&buffer, "PNG");
-      topo::replaceFile(shot, std::string(png.constData(), static_cast<size_t>(png.size())));
-      taken = true;
-      std::printf("wrote %s\n", shot.c_str());
-      d->reject();
-    }
-  });
-  timer->start(2);
-}
-
 int runSheetForm(const Args& args) {
   std::string shot;
   Args plain;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--shot" && i + 1 < args.size())
-      shot = args[++i];
-    else if (args[i].rfind("--", 0) == 0)
-      throw Failure("sheetform: unknown or incomplete option " + args[i]);
-    else
-      plain.push_back(args[i]);
+  for (const std::string& s : takeShot("sheetform", args, shot, LoneShot::Keep)) {
+    if (s.rfind("--", 0) == 0) throw Failure("sheetform: unknown or incomplete option " + s);
+    plain.push_back(s);
   }
   if (plain.empty()) {
     std::string list;
@@ -195,30 +148,11 @@ int runSheetForm(const Args& args) {
   const Args rest(plain.begin() + 1, plain.end());
   if (rest.size() != it->second.argCount)
     throw Failure("sheetform " + it->first + " " + it->second.usage);
-  if (!shot.empty()) {
-    if (topo::pageFormatOf(shot) != topo::PageFormat::Png)
-      throw Failure("sheetform: the screenshot is written as PNG; name a .png file");
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
-  topo::ensureApplication();
-  bool taken = false;
-  if (!shot.empty()) shootFirstDialog(shot, taken);
-  // The editor's main window, the owner of the plug-in's dialogs.
-  QWidget main;
-  main.setWindowTitle(QStringLiteral("topohost"));
-  main.resize(320, 200);
-  topo::WindowHandle owner = 0;
-  if (shot.empty()) {
-    main.show();
-    owner = static_cast<topo::WindowHandle>(main.winId());
-  }
-  const Plugin dialogs("Sheetdialogs.so");
-  it->second.call(dialogs, owner, rest);
-  if (!shot.empty() && !taken) {
-    std::fprintf(stderr, "topohost: sheetform: no dialog was shown\n");
-    return 1;
-  }
-  return 0;
+  requirePngShot("sheetform", shot);
+  return runDialog("sheetform", shot, {}, [&](topo::WindowHandle owner) {
+    const Plugin dialogs("Sheetdialogs.so");
+    it->second.call(dialogs, owner, rest);
+  });
 }
 
 const bool registered = registerCommand(

@@ -2,23 +2,13 @@
 // opens it, or shot to a PNG offscreen; topohost trap-text: the same sheet's corners,
 // side lengths and areas as text, from the dialog library's computations without the
 // dialog.
-#include <QApplication>
-#include <QBuffer>
-#include <QDialog>
-#include <QMessageBox>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
-#include <cstdlib>
 
-#include "canvas/qt_canvas.h"
-#include "files/files.h"
+#include "dialog_run.h"
 #include "helpmat.h"
 #include "host.h"
 #include "text/text.h"
 #include "trapezium.h"
-#include "ui/application.h"
-#include "ui/form.h"
 
 namespace topohost {
 
@@ -59,59 +49,15 @@ TrapArgs parseArgs(const std::string& cmd, const std::vector<std::string>& args,
   return a;
 }
 
-// Offscreen nothing may wait for a click: every message box is printed and closed, and
-// the first dialog is shot to the PNG and closed.
-void watchOffscreen(const std::string& shot, bool& shotTaken) {
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, [shot, &shotTaken] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (!w->isVisible()) continue;
-      if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        std::printf("message: %s\n", box->text().toStdString().c_str());
-        box->done(QMessageBox::Ok);
-      } else if (auto* d = qobject_cast<QDialog*>(w)) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        d->grab().save(&buffer, "PNG");
-        topo::replaceFile(shot, std::string(png.constData(), static_cast<size_t>(png.size())));
-        shotTaken = true;
-        std::printf("wrote %s\n", shot.c_str());
-        d->reject();
-      }
-    }
-  });
-  timer->start(2);
-}
-
 int runTrap(const std::vector<std::string>& args) {
   const TrapArgs a = parseArgs("trap", args, true);
-  if (!a.shot.empty()) {
-    if (topo::pageFormatOf(a.shot) != topo::PageFormat::Png)
-      throw Failure("trap: the screenshot is written as PNG; name a .png file");
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
-  topo::ensureApplication();
-  bool shotTaken = false;
-  if (!a.shot.empty()) watchOffscreen(a.shot, shotTaken);
-  // The editor's main window, the owner of the plug-in's dialogs.
-  QWidget main;
-  main.setWindowTitle(QStringLiteral("topohost"));
-  main.resize(320, 200);
-  topo::WindowHandle owner = 0;
-  if (a.shot.empty()) {
-    main.show();
-    owner = static_cast<topo::WindowHandle>(main.winId());
-  }
-  const Plugin dialogs("Sheetdialogs.so");
-  using ShowTrapFrmFn =
-      void(topo::WindowHandle, char, int32_t, const std::string&, const std::string&);
-  dialogs.fn<ShowTrapFrmFn>("ShowTrapFrm")(owner, a.mode, a.scale, a.nomen, a.path);
-  if (!a.shot.empty() && !shotTaken) {
-    std::fprintf(stderr, "topohost: trap: no dialog was shown\n");
-    return 1;
-  }
-  return 0;
+  requirePngShot("trap", a.shot);
+  return runDialog("trap", a.shot, {}, [&a](topo::WindowHandle owner) {
+    const Plugin dialogs("Sheetdialogs.so");
+    using ShowTrapFrmFn =
+        void(topo::WindowHandle, char, int32_t, const std::string&, const std::string&);
+    dialogs.fn<ShowTrapFrmFn>("ShowTrapFrm")(owner, a.mode, a.scale, a.nomen, a.path);
+  });
 }
 
 int runTrapText(const std::vector<std::string>& args) {

@@ -1,0 +1,134 @@
+#include "dialog_run.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "canvas/qt_canvas.h"
+#include "files/files.h"
+#include "host.h"
+#include "ui/application.h"
+
+namespace topohost {
+
+EditorWindow::EditorWindow(bool offscreen, QSize size) {
+  window_.setWindowTitle(QStringLiteral("topohost"));
+  if (size.isValid()) window_.resize(size);
+  if (!offscreen) {
+    window_.show();
+    owner_ = static_cast<topo::WindowHandle>(window_.winId());
+  }
+}
+
+std::vector<std::string> takeShot(const std::string& cmd, const std::vector<std::string>& args,
+                                  std::string& png, LoneShot lone) {
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--shot" && i + 1 < args.size()) {
+      png = args[++i];
+    } else if (args[i] == "--shot" && lone == LoneShot::Refuse) {
+      throw Failure(cmd + ": --shot needs a file name");
+    } else {
+      rest.push_back(args[i]);
+    }
+  }
+  return rest;
+}
+
+void requirePngShot(const std::string& prefix, const std::string& png) {
+  if (png.empty() || topo::pageFormatOf(png) == topo::PageFormat::Png) return;
+  throw Failure((prefix.empty() ? "" : prefix + ": ") +
+                "the screenshot is written as PNG; name a .png file");
+}
+
+double realArg(const std::string& cmd, const std::string& s) {
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (s.empty() || *end != '\0' || !std::isfinite(v))
+    throw Failure(cmd + ": \"" + s + "\" is not a number");
+  return v;
+}
+
+void startApplication(bool offscreen) {
+  if (offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  topo::ensureApplication();
+}
+
+void savePng(QWidget& w, const std::string& path) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  w.grab().save(&buffer, "PNG");
+  topo::replaceFile(path, std::string(png.constData(), static_cast<size_t>(png.size())));
+  std::printf("wrote %s\n", path.c_str());
+}
+
+int runDialog(const std::string& cmd, const std::string& png, const ShotSteps& steps,
+              const std::function<void(topo::WindowHandle)>& call) {
+  const bool offscreen = !png.empty();
+  startApplication(offscreen);
+  // Message boxes have a timer of their own: the dialog's timer may be inside one of
+  // them (a press or a confirmation that reports an error), and a timer does not fire
+  // again while its own slot runs.
+  QTimer boxes, dialogs;
+  QElapsedTimer sinceSeen;
+  bool taken = false;
+  // Nothing may leave a Qt slot by an exception: a failed step closes the dialog and is
+  // thrown again once the plug-in has returned.
+  std::exception_ptr failed;
+  if (offscreen) {
+    QObject::connect(&boxes, &QTimer::timeout, [] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr || !box->isVisible()) continue;
+        std::printf("message: %s\n", box->text().toStdString().c_str());
+        box->done(QMessageBox::Ok);
+      }
+    });
+    QObject::connect(&dialogs, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d == nullptr || !d->isVisible() || qobject_cast<QMessageBox*>(d) != nullptr) continue;
+        if (taken) {
+          d->reject();  // one the first left open, or one that came after it
+          return;
+        }
+        if (!sinceSeen.isValid()) sinceSeen.start();
+        if (sinceSeen.elapsed() < steps.settleMs) return;
+        taken = true;
+        try {
+          if (steps.prepare) steps.prepare(*d);
+          if (steps.flush) QApplication::processEvents();
+          savePng(*d, png);
+          if (steps.close)
+            steps.close(*d);
+          else
+            d->reject();
+        } catch (...) {
+          failed = std::current_exception();
+          d->reject();
+        }
+        return;
+      }
+    });
+    boxes.start(2);
+    dialogs.start(2);
+  }
+  const EditorWindow main(offscreen);
+  call(main.owner());
+  if (failed) std::rethrow_exception(failed);
+  if (offscreen && !taken) {
+    std::fprintf(stderr, "topohost: %s: no dialog was shown\n", cmd.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace topohost
