@@ -1,4 +1,8 @@
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <cstdio>
 #include <exception>
@@ -55,6 +59,18 @@ void progress(const std::string& what, size_t done, size_t total) {
   std::fflush(stderr);
 }
 
+// Qt wants a private runtime folder and warns on every run without one; give it the
+// one it would fall back to, when that is ours, so that the output stays clean.
+void quietRuntimeFolder() {
+  if (std::getenv("XDG_RUNTIME_DIR") != nullptr) return;
+  const std::string dir = "/tmp/runtime-" + std::to_string(::getuid());
+  ::mkdir(dir.c_str(), 0700);
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+      (st.st_mode & 077) == 0)
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+}
+
 }  // namespace topohost
 
 int main(int argc, char** argv) {
@@ -70,6 +86,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "topohost: unknown command \"%s\"\n", name.c_str());
     return usage();
   }
+  quietRuntimeFolder();
   std::vector<std::string> args(argv + 2, argv + argc);
   try {
     return it->second.run(args);
