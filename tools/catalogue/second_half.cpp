@@ -3,9 +3,8 @@
 // as in the first half; routines that choose their figure by the object code (or by the
 // waves flag) have one entry per figure, and routines that take degrees get the angle
 // converted back.
-#include <numbers>
-
 #include "catalogue_list.h"
+#include "entry_macros.h"
 #include "signs_on_posts.h"
 #include "towers_masts.h"
 #include "trees_plants.h"
@@ -18,22 +17,6 @@ namespace topo::catalogue {
 namespace {
 
 using namespace topo::ps;
-using C = topo::Canvas;
-
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
-
-// One entry: Args are the routine's arguments after the point, written in z (the Size)
-// and, for turned routines, a (the angle in radians) or deg (the same angle in degrees).
-#define ENTRY(label, turned, call)                                        \
-  Entry {                                                                 \
-    label, turned, [](C& cv, int32_t X, int32_t Y, int32_t z, double a) { \
-      [[maybe_unused]] const double deg = a * kDegPerRad;                 \
-      call;                                                               \
-    }                                                                     \
-  }
-#define FLAT(name, ...) ENTRY(#name, false, name(cv, X, Y, __VA_ARGS__))
-#define RAD(name, ...) ENTRY(#name, true, name(cv, X, Y, __VA_ARGS__, a))
-#define DEG(name, ...) ENTRY(#name, true, name(cv, X, Y, __VA_ARGS__, deg))
 
 const Entry kEntries[] = {
     // Turned square and rectangle outlines with marks.
@@ -159,11 +142,6 @@ const Entry kEntries[] = {
     RAD(ZnSlantVee, z / 2),
     RAD(ZnDashTurned, 2 * z),
 };
-
-#undef FLAT
-#undef RAD
-#undef DEG
-#undef ENTRY
 
 }  // namespace
 
