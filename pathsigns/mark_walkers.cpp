@@ -12,11 +12,6 @@ namespace topo::path {
 
 namespace {
 
-// The device-point differences of the boxes wrap in 32 bits, as the sums do.
-constexpr int32_t wrapSub(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-
 // The walkers that put an element where a gap ends and follow it with a gap of its own.
 class MarkWalker : public DashWalker {
  public:

@@ -54,10 +54,7 @@ RNn normal(double A, LD H, Side side) {
 }
 
 RNn plus(const RNn& p, const RNn& o) { return {wrapAdd(p.X, o.X), wrapAdd(p.Y, o.Y)}; }
-RNn minus(const RNn& p, const RNn& o) {
-  return {static_cast<int32_t>(static_cast<uint32_t>(p.X) - static_cast<uint32_t>(o.X)),
-          static_cast<int32_t>(static_cast<uint32_t>(p.Y) - static_cast<uint32_t>(o.Y))};
-}
+RNn minus(const RNn& p, const RNn& o) { return {wrapSub(p.X, o.X), wrapSub(p.Y, o.Y)}; }
 
 // The offset line on one side, with the half-width H(i) at vertex i; nothing when a
 // direction is missing.

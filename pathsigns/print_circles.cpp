@@ -104,11 +104,6 @@ void findCentre(int Side, std::span<const RDn> MapPts, uint8_t Mode, uint8_t Geo
   ScrY = wrapAdd(Offset, Round((LD(OX) - CX) * Scale));
 }
 
-// Device differences wrap in 32 bits, like the sums.
-constexpr int32_t wrapSub(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-
 // The centre pixel, the radius, and the box (x1, y1)-(x2, y2) of the circle.
 struct Circle {
   int32_t Sx = 0, Sy = 0, R = 0;

@@ -12,6 +12,7 @@ using topo::Point;
 using topo::RNn;
 using topo::Round;
 using topo::wrapAdd;
+using topo::wrapSub;
 
 namespace {
 
@@ -23,10 +24,6 @@ double direction(RNn p, RNn q) {
   double len = 0.0, angle = 0.0;
   topo::Dirug(p.X, q.X, p.Y, q.Y, len, angle);
   return angle;
-}
-
-constexpr int32_t wrapSub(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
 Point pointOf(RNn p) { return {p.X, p.Y}; }

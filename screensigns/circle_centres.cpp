@@ -14,7 +14,7 @@ using topo::RNn;
 using topo::Round;
 using topo::wrapAdd;
 using topo::scr::kPi;
-using topo::scr::wrapSub;
+using topo::wrapSub;
 
 namespace {
 

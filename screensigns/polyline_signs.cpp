@@ -9,6 +9,7 @@ using topo::Canvas;
 using topo::Point;
 using topo::RNn;
 using topo::wrapAdd;
+using topo::wrapSub;
 using namespace topo::scr;
 
 namespace {

@@ -35,7 +35,6 @@ Point pointOf(RNn p);
 Point at(long double x, long double y);
 // p + dist (cos a, sin a), rounded as a whole.
 Point along(Point p, long double dist, long double a);
-int32_t wrapSub(int32_t a, int32_t b);
 
 void stroke(Canvas& cv, Point p, Point q);
 // Move to the first point, a line to each following one.
@@ -62,10 +61,6 @@ inline Point at(long double x, long double y) { return {Round(x), Round(y)}; }
 
 inline Point along(Point p, long double dist, long double a) {
   return at(p.x + dist * std::cos(a), p.y + dist * std::sin(a));
-}
-
-inline int32_t wrapSub(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
 inline void stroke(Canvas& cv, Point p, Point q) {

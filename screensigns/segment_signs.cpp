@@ -6,6 +6,7 @@ using topo::Canvas;
 using topo::Point;
 using topo::RNn;
 using topo::Round;
+using topo::wrapSub;
 using topo::wrapAdd;
 using namespace topo::scr;
 

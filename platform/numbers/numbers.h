@@ -26,9 +26,13 @@ long double checkedArcSin(long double x);
 // Raises MathError when x is not finite; returns x.
 long double checkedFinite(long double x, const char* what);
 
-// Addition that wraps in 32 bits, as the device-point sums of the symbols do.
+// Addition and subtraction that wrap in 32 bits, as the device-point sums of the
+// symbols do.
 constexpr int32_t wrapAdd(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+constexpr int32_t wrapSub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
 }  // namespace topo
