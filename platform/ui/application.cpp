@@ -26,4 +26,10 @@ QApplication& ensureApplication() {
   return *app;
 }
 
+QApplication& ensureOffscreenApplication() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  return ensureApplication();
+}
+
 }  // namespace topo

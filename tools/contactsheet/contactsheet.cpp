@@ -2,9 +2,7 @@
 // with its name, at two sizes (turned ones also at 30 degrees), onto each output file,
 // whose extension (.png, .pdf, .svg) chooses the format. PNG and SVG write one file per
 // page ("contact.png", "contact-2.png", ...).
-#include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <numbers>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "canvas/qt_canvas.h"
 #include "catalogue_list.h"
+#include "ui/application.h"
 
 namespace {
 
@@ -29,15 +28,6 @@ const topo::Pen kInk{0x000000, 1, topo::PenStyle::Solid};
 const topo::Brush kFill{0x404040, topo::BrushStyle::Solid};
 const topo::Pen kGuide{0xD0D0D0, 1, topo::PenStyle::Solid};
 const topo::Brush kNoFill{0xFFFFFF, topo::BrushStyle::Clear};
-
-void ensureGuiApplication() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "contactsheet";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
 
 // A light cross marks the device point, so that an offset symbol shows as one.
 void mark(topo::Canvas& cv, int x, int y) {
@@ -105,7 +95,7 @@ int main(int argc, char** argv) {
   try {
     // Every name is checked before anything is drawn or written.
     for (int i = 1; i < argc; ++i) topo::pageFormatOf(argv[i]);
-    ensureGuiApplication();
+    topo::ensureOffscreenApplication();
     for (int i = 1; i < argc; ++i)
       for (const std::string& file : drawSheet(entries, argv[i])) std::printf("%s\n", file.c_str());
   } catch (const std::exception& e) {

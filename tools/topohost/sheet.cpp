@@ -1,27 +1,14 @@
 #include "sheet.h"
 
-#include <QGuiApplication>
 #include <algorithm>
-#include <cstdlib>
 
 #include "canvas/qt_canvas.h"
 #include "host.h"
+#include "ui/application.h"
 
 namespace topohost {
 
 namespace {
-
-// Text and PDF output need a Qt GUI application; the offscreen platform needs no display.
-void ensureGuiApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "topohost";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  (void)app;
-}
 
 const topo::Pen kInk{0x000000, 1, topo::PenStyle::Solid};
 const topo::Brush kFill{0x404040, topo::BrushStyle::Solid};
@@ -36,7 +23,8 @@ std::vector<std::string> drawSheet(const SheetLayout& layout, const std::vector<
                                    const std::vector<std::string>& outputs,
                                    const std::string& progressName) {
   for (const std::string& out : outputs) topo::pageFormatOf(out);  // refuse before writing any
-  ensureGuiApplication();
+  // Text and PDF output need a Qt GUI application; files need no display.
+  topo::ensureOffscreenApplication();
   const int cols = std::max(1, layout.columns);
   const int totalRows = static_cast<int>((cells.size() + cols - 1) / cols);
   const int rowsPerPage = layout.rowsPerPage > 0 ? layout.rowsPerPage : std::max(1, totalRows);
