@@ -2,10 +2,10 @@
 
 #include <iconv.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -57,60 +57,135 @@ std::string fromCp1251(const std::string& cp1251) {
   return out;
 }
 
+std::string formatReal(double value, int decimals) {
+  if (std::isnan(value)) return "Nan";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : "+Inf";
+  // The C library's printf takes its decimal separator from LC_NUMERIC, which a Qt host
+  // sets from the user's environment; to_chars always writes the point.
+  std::string body(static_cast<size_t>(decimals) + 330, '\0');
+  const auto res = std::to_chars(body.data(), body.data() + body.size(), value,
+                                 std::chars_format::fixed, decimals);
+  body.resize(static_cast<size_t>(res.ptr - body.data()));
+  return body;
+}
+
+std::string formatShortest(double value) {
+  if (std::isnan(value)) return "Nan";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : "+Inf";
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
 std::string formatFixed(double value, int width, int decimals) {
-  if (decimals < 0) decimals = 0;
-  std::string body;
-  if (std::isnan(value)) {
-    body = "Nan";
-  } else if (std::isinf(value)) {
-    body = value < 0 ? "-Inf" : "+Inf";
-  } else {
-    const int n = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-    body.resize(static_cast<size_t>(n) + 1);
-    std::snprintf(body.data(), body.size(), "%.*f", decimals, value);
-    body.resize(static_cast<size_t>(n));
-  }
+  std::string body = formatReal(value, decimals < 0 ? 0 : decimals);
   if (static_cast<int>(body.size()) < width)
     body.insert(0, static_cast<size_t>(width) - body.size(), ' ');
   return body;
 }
 
-double readReal(const std::string& text) {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number that a field's text begins with, read without the locale.
+double readNumberPrefix(const std::string& text) {
   size_t i = 0;
   const size_t n = text.size();
   while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
-  const size_t start = i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const size_t bodyStart = i;
   size_t digits = 0;
-  while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  // Decimal position of the first significant digit, to tell overflow from underflow.
+  long lead = 0;
+  bool seenSignificant = false;
+  long intDigits = 0;
+  while (i < n && isDigit(text[i])) {
+    if (text[i] != '0' || seenSignificant) {
+      seenSignificant = true;
+      ++intDigits;
+    }
+    ++i, ++digits;
+  }
+  if (seenSignificant) lead = intDigits;
   if (i < n && text[i] == '.') {
     ++i;
-    while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    long pos = 0;
+    while (i < n && isDigit(text[i])) {
+      --pos;
+      if (!seenSignificant && text[i] != '0') {
+        seenSignificant = true;
+        lead = pos + 1;
+      }
+      ++i, ++digits;
+    }
   }
   if (digits == 0) return 0.0;
   size_t end = i;
+  long exponent = 0;
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     size_t j = i + 1;
-    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    bool expNegative = false;
+    if (j < n && (text[j] == '+' || text[j] == '-')) expNegative = text[j++] == '-';
     const size_t expStart = j;
-    while (j < n && text[j] >= '0' && text[j] <= '9') ++j;
-    if (j > expStart) end = j;
+    while (j < n && isDigit(text[j])) {
+      if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
+      ++j;
+    }
+    if (j > expStart) {
+      end = j;
+      if (expNegative) exponent = -exponent;
+    }
   }
-  std::string number = text.substr(start, end - start);
-  if (!number.empty() && number[0] == '+') number.erase(0, 1);
   double value = 0.0;
-  const auto res = std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto res = std::from_chars(text.data() + bodyStart, text.data() + end, value);
   if (res.ec == std::errc::result_out_of_range) {
-    // from_chars leaves the value alone on overflow and underflow; say which it was.
-    const bool negative = !number.empty() && number[0] == '-';
-    const double magnitude = std::strtod(number.c_str(), nullptr);
-    value = std::isinf(magnitude) ? magnitude : (negative ? -0.0 : 0.0);
+    // from_chars leaves the value alone when it is out of range; a number whose first
+    // significant digit stands far above the point overflowed, far below it underflowed.
+    value = lead + exponent > 0 ? HUGE_VAL : 0.0;
   }
+  return negative ? -value : value;
+}
+
+bool isNonFiniteWord(const std::string& text) {
+  size_t i = 0, n = text.size();
+  while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (n > i && (text[n - 1] == ' ' || text[n - 1] == '\t')) --n;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  std::string word;
+  for (; i < n; ++i)
+    word.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(text[i]))));
+  return word == "inf" || word == "nan" || word == "infinity";
+}
+
+}  // namespace
+
+double readReal(const std::string& text) { return readNumberPrefix(text); }
+
+double readFieldReal(const std::string& text) {
+  const double value = readNumberPrefix(text);
+  if (!std::isfinite(value) || isNonFiniteWord(text))
+    throw ConvertError("'" + quoteInput(text) + "' is not a valid floating point value");
   return value;
 }
 
+std::string quoteInput(const std::string& text, size_t max) {
+  size_t chars = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    // A byte that is not a UTF-8 continuation byte starts a character.
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      if (chars == max) return text.substr(0, i) + "\xE2\x80\xA6";
+      ++chars;
+    }
+  }
+  return text;
+}
+
 int32_t strToInt(const std::string& text) {
-  auto fail = [&]() -> int32_t { throw ConvertError("'" + text + "' is not a valid integer value"); };
+  auto fail = [&]() -> int32_t {
+    throw ConvertError("'" + quoteInput(text) + "' is not a valid integer value");
+  };
   size_t i = 0;
   const size_t n = text.size();
   while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -129,15 +204,20 @@ int32_t strToInt(const std::string& text) {
   for (; i < n; ++i) {
     const char c = text[i];
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return fail();
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return fail();
     value = value * base + d;
     if (value > (int64_t{1} << 32)) return fail();
   }
   if (negative) value = -value;
-  if (base == 16 && !negative && value <= 0xFFFFFFFFLL && value > std::numeric_limits<int32_t>::max())
+  if (base == 16 && !negative && value <= 0xFFFFFFFFLL &&
+      value > std::numeric_limits<int32_t>::max())
     return static_cast<int32_t>(static_cast<uint32_t>(value));  // "$FFFFFFFF" is -1
   if (value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min())
     return fail();

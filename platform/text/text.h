@@ -2,6 +2,7 @@
 // reading of numbers typed into fields.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,15 @@ std::string toCp1251(const std::string& utf8);
 // Code page 1251 to UTF-8 (every byte has a meaning, except 0x98, which becomes U+FFFD).
 std::string fromCp1251(const std::string& cp1251);
 
+// Numbers in text never follow the user's locale: every function here writes and reads
+// the decimal point, whatever LC_NUMERIC or QLocale say.
+
+// The fixed-point text of Value with Decimals decimals ("-3.25"), no padding; "Nan",
+// "+Inf" and "-Inf" for values that are not finite.
+std::string formatReal(double value, int decimals);
+// The shortest text that reads back as the same double ("0.1", "5785721.3", "1e+300").
+std::string formatShortest(double value);
+
 // The fixed-point text "w:d": optional minus, digits, a point and d decimals (no
 // point when d is 0), padded with blanks on the left to at least w characters.
 std::string formatFixed(double value, int width, int decimals);
@@ -20,6 +30,14 @@ std::string formatFixed(double value, int width, int decimals);
 // the characters before the first one that cannot continue the number count, and a
 // text without a number (the empty text among them) reads as 0.
 double readReal(const std::string& text);
+// The same reading for a field whose value must be a number: a value that is not finite
+// ("1e400") or a text "inf", "nan" or "infinity" raises ConvertError
+// ("'1e400' is not a valid floating point value").
+double readFieldReal(const std::string& text);
+
+// Text quoted in a message: at most Max characters of it, cut at a UTF-8 character
+// boundary, with "…" appended when it was cut. The quote marks are the caller's.
+std::string quoteInput(const std::string& text, size_t max = 200);
 
 // An integer field: optional blanks, sign, decimal digits (or "$" and hexadecimal
 // digits) and nothing else, within 32 bits; otherwise ConvertError

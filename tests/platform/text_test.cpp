@@ -11,7 +11,7 @@ namespace {
 TEST(Cp1251, RoundTripsRussianAndRefusesWhatItCannotHold) {
   const std::string ru = "Не загружена Geocalc.so: Листы «М-38» №5";
   const std::string cp = topo::toCp1251(ru);
-  EXPECT_EQ(cp.size(), 40u);  // one byte a character
+  EXPECT_EQ(cp.size(), 40u);                           // one byte a character
   EXPECT_EQ(static_cast<unsigned char>(cp[0]), 0xCD);  // Н
   EXPECT_EQ(topo::fromCp1251(cp), ru);
   EXPECT_THROW(topo::toCp1251("漢字"), topo::ConvertError);
@@ -24,9 +24,8 @@ TEST(FormatFixed, PadsOnTheLeftAndNeverCuts) {
     double v;
     int w, d;
     const char* want;
-  } cases[] = {{4573990.46, 8, 2, "4573990.46"}, {12.5, 8, 2, "   12.50"},
-               {-3.25, 7, 1, "   -3.2"},          {1.0 / 3, 0, 3, "0.333"},
-               {42.0, 5, 0, "   42"},             {-0.0, 4, 1, "-0.0"},
+  } cases[] = {{4573990.46, 8, 2, "4573990.46"}, {12.5, 8, 2, "   12.50"}, {-3.25, 7, 1, "   -3.2"},
+               {1.0 / 3, 0, 3, "0.333"},         {42.0, 5, 0, "   42"},    {-0.0, 4, 1, "-0.0"},
                {123456.789, 3, 1, "123456.8"}};
   for (const auto& c : cases) EXPECT_EQ(topo::formatFixed(c.v, c.w, c.d), c.want) << c.want;
 }
@@ -35,10 +34,10 @@ TEST(ReadReal, ReadsThePrefixThatFormsANumber) {
   const struct {
     const char* text;
     double want;
-  } cases[] = {{"", 0},        {"   ", 0},       {"12.5", 12.5},   {"  -3.25", -3.25},
-               {"+7", 7},      {"1e3", 1000},    {"1e", 1},        {"2.5E-1x", 0.25},
-               {"12,5", 12},   {"abc", 0},       {"-", 0},         {".5", 0.5},
-               {"5.", 5},      {"7 512 345", 7}, {"1e400", HUGE_VAL}};
+  } cases[] = {{"", 0},      {"   ", 0},       {"12.5", 12.5},     {"  -3.25", -3.25},
+               {"+7", 7},    {"1e3", 1000},    {"1e", 1},          {"2.5E-1x", 0.25},
+               {"12,5", 12}, {"abc", 0},       {"-", 0},           {".5", 0.5},
+               {"5.", 5},    {"7 512 345", 7}, {"1e400", HUGE_VAL}};
   for (const auto& c : cases) EXPECT_EQ(topo::readReal(c.text), c.want) << '"' << c.text << '"';
 }
 
@@ -55,6 +54,48 @@ TEST(StrToInt, AcceptsIntegersAndNamesWhatIsNot) {
     } catch (const topo::ConvertError& e) {
       EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid integer value");
     }
+  }
+}
+
+TEST(ReadFieldReal, ReadsAsReadRealAndRefusesWhatIsNotFinite) {
+  const struct {
+    const char* text;
+    double want;
+  } good[] = {{"", 0},    {"  12.5", 12.5}, {"-3e2", -300}, {"7 512", 7},
+              {"abc", 0}, {"1e-400", 0},    {"info", 0}};
+  for (const auto& c : good) EXPECT_EQ(topo::readFieldReal(c.text), c.want) << '"' << c.text << '"';
+  for (const char* bad : {"1e400", "-1.5e309", "inf", "-INF", "NaN", "+Infinity", " nan "}) {
+    try {
+      topo::readFieldReal(bad);
+      ADD_FAILURE() << "accepted \"" << bad << '"';
+    } catch (const topo::ConvertError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "'" + std::string(bad) + "' is not a valid floating point value");
+    }
+  }
+}
+
+TEST(ReadReal, TellsOverflowFromUnderflowWithoutTheCLibrary) {
+  EXPECT_EQ(topo::readReal("1.5e400"), HUGE_VAL);
+  EXPECT_EQ(topo::readReal("-0.001e312"), -HUGE_VAL);
+  EXPECT_EQ(topo::readReal("123e-400"), 0.0);
+  EXPECT_EQ(topo::readReal("0.0000e999"), 0.0);
+  EXPECT_TRUE(std::signbit(topo::readReal("-1e-400")));
+}
+
+TEST(QuoteInput, CutsLongInputAtACharacterBoundary) {
+  EXPECT_EQ(topo::quoteInput("short"), "short");
+  EXPECT_EQ(topo::quoteInput(std::string(200, 'a')), std::string(200, 'a'));
+  EXPECT_EQ(topo::quoteInput(std::string(201, 'a')), std::string(200, 'a') + "\xE2\x80\xA6");
+  // Five two-byte letters cut to three stay whole letters.
+  EXPECT_EQ(topo::quoteInput("\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96", 3),
+            "\xD0\x96\xD0\x96\xD0\x96\xE2\x80\xA6");
+  try {
+    topo::strToInt(std::string(100000, '9'));
+    ADD_FAILURE() << "accepted a long number";
+  } catch (const topo::ConvertError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "'" + std::string(200, '9') + "\xE2\x80\xA6' is not a valid integer value");
   }
 }
 
