@@ -41,6 +41,15 @@ void checkCount(int32_t Count, size_t residSize) {
                             " elements, " + std::to_string(Count + 1) + " are needed");
 }
 
+// The least-squares factor Cross / Square of one axis; 1 where the fitted points hardly
+// spread along that axis (all on one line across it), whose factor the points cannot
+// tell. Total is the spread along both axes.
+long double axisFactor(long double cross, long double square, long double total) {
+  constexpr long double kFlat = 1e-18L;  // a spread below 1e-9 of the whole
+  if (square <= kFlat * total) return 1.0L;
+  return divide(cross, square);
+}
+
 }  // namespace
 
 std::vector<uint8_t> controlPointsOrt(int32_t Count, const TOrnPoints& Img, const TOrnPoints& Gnd) {
@@ -178,18 +187,24 @@ void NormalUrvM(const std::string& Path, int32_t Count, const topo::TOrnPoints& 
   r.B = static_cast<double>(ab[1]);
 
   double tx[topo::kOrnMaxPoints], ty[topo::kOrnMaxPoints];
-  double kx = 0, ky = 0;
+  // Each axis factor is the least-squares scale of the fitted offsets from the means onto
+  // the ground offsets. A mean of per-point ratios would let a point fitted near a mean
+  // line (the centre of a grid of points) swing the factor at will, and one fitted onto
+  // it divide by zero; on data that fit exactly both give the same factor.
+  LD sxg = 0, sxx = 0, syg = 0, syy = 0;
   for (int32_t i = 0; i < Count; ++i) {
     const LD p = static_cast<double>((-LD(img[i].Y) - r.U0) * r.S);
     const LD q = static_cast<double>((LD(img[i].X) - r.V0) * r.S);
     tx[i] = static_cast<double>(r.X0 + p - (p * r.A - q * r.B));
     ty[i] = static_cast<double>(r.Y0 + q - (p * r.B + q * r.A));
-    // A point fitted exactly onto a mean line leaves its factor undefined.
-    kx += static_cast<double>(divide(gnd[i].X - LD(r.X0), tx[i] - LD(r.X0)));
-    ky += static_cast<double>(divide(gnd[i].Y - LD(r.Y0), ty[i] - LD(r.Y0)));
+    const LD dx = tx[i] - LD(r.X0), dy = ty[i] - LD(r.Y0);
+    sxg += (gnd[i].X - LD(r.X0)) * dx;
+    sxx += dx * dx;
+    syg += (gnd[i].Y - LD(r.Y0)) * dy;
+    syy += dy * dy;
   }
-  r.Kx = static_cast<double>(1.0L / Count * kx);
-  r.Ky = static_cast<double>(1.0L / Count * ky);
+  r.Kx = static_cast<double>(topo::axisFactor(sxg, sxx, sxx + syy));
+  r.Ky = static_cast<double>(topo::axisFactor(syg, syy, sxx + syy));
 
   RDn resid[topo::kOrnMaxPoints];
   for (int32_t i = 0; i < Count; ++i) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <cstring>
 #include <filesystem>
 #include <numbers>
@@ -180,6 +181,124 @@ TEST_F(OrientationFit, AxisFactorsAndResidualsOfAStretchedImage) {
   EXPECT_LT(sy / f.count, 1.0);
 }
 
+// The four-parameter least-squares similarity of the ground points on the image points,
+// worked out here in complex numbers: about the means, g = c w with g = X + iY and
+// w = U + iV (U = -row, V = column), c = sum(g conj w) / sum |w|^2.
+struct Similarity {
+  std::complex<double> c;
+  std::complex<double> g0, w0;
+  explicit Similarity(const Fit& f) {
+    for (int i = 0; i < f.count; ++i) {
+      g0 += std::complex<double>(f.gnd[i].X, f.gnd[i].Y) / double(f.count);
+      w0 += std::complex<double>(-f.img[i].Y, f.img[i].X) / double(f.count);
+    }
+    std::complex<double> num;
+    double den = 0;
+    for (int i = 0; i < f.count; ++i) {
+      const auto g = std::complex<double>(f.gnd[i].X, f.gnd[i].Y) - g0;
+      const auto w = std::complex<double>(-f.img[i].Y, f.img[i].X) - w0;
+      num += g * std::conj(w);
+      den += std::norm(w);
+    }
+    c = num / den;
+  }
+  RDn ground(double column, double row) const {
+    const auto g = g0 + c * (std::complex<double>(-row, column) - w0);
+    return {g.real(), g.imag()};
+  }
+  double rms(const Fit& f) const {
+    double sum = 0;
+    for (int i = 0; i < f.count; ++i) {
+      const RDn t = ground(f.img[i].X, f.img[i].Y);
+      sum += std::pow(f.gnd[i].X - t.X, 2) + std::pow(f.gnd[i].Y - t.Y, 2);
+    }
+    return std::sqrt(sum / f.count);
+  }
+};
+
+// A 2000 x 1600 pixel scan at 2.5 m a pixel, turned by 3 degrees; Noise (metres) is added
+// to the ground point of each image point in turn.
+using Pairs = std::initializer_list<std::pair<double, double>>;
+Fit scan(Pairs pixels, Pairs noise) {
+  const double a = 3 * std::numbers::pi / 180, ca = std::cos(a), sa = std::sin(a);
+  Fit f;
+  auto n = noise.begin();
+  for (auto [c, r] : pixels) {
+    const double u = -r, v = c;
+    auto [nx, ny] = n != noise.end() ? *n++ : std::pair{0.0, 0.0};
+    f.add(c, r, 4420000 + 2.5 * (u * ca + v * sa) + nx, 510000 + 2.5 * (v * ca - u * sa) + ny);
+  }
+  return f;
+}
+
+TEST_F(OrientationFit, AxisFactorsStayCloseToTheSimilarityWhereverThePointsLie) {
+  const Pairs corners = {{0, 0}, {2000, 0}, {2000, 1600}, {0, 1600}};
+  const Pairs cornerNoise = {{0.2, 0.2}, {0.2, -0.2}, {-0.2, 0.2}, {0.2, 0.2}};
+  const Pairs grid = {{0, 0},      {1000, 0}, {2000, 0},    {0, 800},    {1000, 800},
+                      {2000, 800}, {0, 1600}, {1000, 1600}, {2000, 1600}};
+  const Pairs gridNoise = {{0.2, -0.1}, {-0.1, 0.2}, {0.1, 0.1},   {-0.2, 0},  {0.1, -0.2},
+                           {0, 0.1},    {0.2, 0.2},  {-0.1, -0.1}, {-0.2, 0.1}};
+  const struct {
+    const char* name;
+    Fit fit;
+  } cases[] = {
+      {"four noisy corners", scan(corners, cornerNoise)},
+      {"and a correct point near the centre",
+       scan({{0, 0}, {2000, 0}, {2000, 1600}, {0, 1600}, {1003, 798}}, cornerNoise)},
+      {"and a correct point on the means",
+       scan({{0, 0}, {2000, 0}, {2000, 1600}, {0, 1600}, {1000, 800}}, cornerNoise)},
+      {"a grid of nine", scan(grid, {})},
+      {"a noisy grid of nine", scan(grid, gridNoise)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Similarity sim(c.fit);
+    record = {};
+    EXPECT_NO_THROW(run(c.fit));
+    EXPECT_NEAR(record.Kx, 1, 2e-4);
+    EXPECT_NEAR(record.Ky, 1, 2e-4);
+    double sum = 0;
+    for (int i = 0; i < c.fit.count; ++i) {
+      double x = 0, y = 0;
+      ZemCoord(static_cast<int32_t>(c.fit.img[i].X), static_cast<int32_t>(c.fit.img[i].Y), x, y, 0,
+               0, record);
+      const RDn t = sim.ground(c.fit.img[i].X, c.fit.img[i].Y);
+      // Within the noise of the points.
+      EXPECT_NEAR(x, t.X, 0.2) << i;
+      EXPECT_NEAR(y, t.Y, 0.2) << i;
+      sum += std::pow(resid[i + 1].X, 2) + std::pow(resid[i + 1].Y, 2);
+    }
+    const double rms = std::sqrt(sum / c.fit.count);
+    EXPECT_LE(rms, sim.rms(c.fit) + 0.01);
+    // The ground points of the corners come back to their pixels.
+    for (auto [col, row] : corners) {
+      const RDn g = sim.ground(col, row);
+      int32_t px = -1, py = -1;
+      ZemCoordInt(px, py, g.X, g.Y, 0, 0, record);
+      EXPECT_EQ(px, col) << row;
+      EXPECT_EQ(py, row) << col;
+    }
+  }
+}
+
+TEST_F(OrientationFit, PointsOnOneLineAcrossAnAxisKeepThatFactorOne) {
+  // Ground X = 2000 - 2 row, Y = 5000 + 2 column: one row has one X, one column one Y;
+  // such points cannot tell a factor on the axis they do not spread along.
+  Fit row, column;
+  for (double c : {0.0, 100.0, 250.0}) row.add(c, 40, 2000 - 2 * 40, 5000 + 2 * c);
+  for (double r : {0.0, 100.0, 250.0}) column.add(70, r, 2000 - 2 * r, 5000 + 2 * 70);
+  run(row);
+  EXPECT_EQ(+record.Kx, 1);
+  EXPECT_NEAR(record.Ky, 1, 1e-12);
+  run(column);
+  EXPECT_NEAR(record.Kx, 1, 1e-12);
+  EXPECT_EQ(+record.Ky, 1);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_NEAR(resid[i].X, 0, 1e-9) << i;
+    EXPECT_NEAR(resid[i].Y, 0, 1e-9) << i;
+  }
+}
+
 TEST_F(OrientationFit, FilesHoldThePointsTheRecordAndTheResidualsField) {
   Fit f = turned();
   f.gnd[f.count] = {1e9, 1e9};  // beyond Count: neither fitted nor saved
@@ -315,10 +434,6 @@ TEST_F(OrientationFit, RefusedBeforeAnythingIsWritten) {
 }
 
 TEST_F(OrientationFit, FaultsOfTheFitKeepRecordAndResiduals) {
-  Fit oneCentre;  // the centre point is fitted exactly onto both means
-  for (auto [c, r] :
-       {std::pair{0.0, 0.0}, {100.0, 0.0}, {0.0, 100.0}, {100.0, 100.0}, {50.0, 50.0}})
-    oneCentre.add(c, r, 2000 - 2 * r, 5000 + 2 * c);
   Fit coincident;
   coincident.add(10, 10, 100, 100);
   coincident.add(10, 10, 200, 300);
@@ -333,7 +448,6 @@ TEST_F(OrientationFit, FaultsOfTheFitKeepRecordAndResiduals) {
   } cases[] = {{"no points", Fit{}, 4},
                {"one point", single, 36},
                {"coincident image points", coincident, 68},
-               {"point on the means", oneCentre, 164},
                {"ground point not a number", notANumber, 100}};
   for (const auto& c : cases) {
     for (const char* ext : {".ort", ".orm", ".dor"}) fs::remove(file(ext));
