@@ -1,5 +1,6 @@
 #include "circle_centres.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dmatemat.h"
@@ -13,8 +14,8 @@ using topo::RDn;
 using topo::RNn;
 using topo::Round;
 using topo::wrapAdd;
-using topo::scr::kPi;
 using topo::wrapSub;
+using topo::scr::kPi;
 
 namespace {
 
@@ -22,11 +23,28 @@ namespace {
 // inner side of points that run clockwise on the screen, -1 for the other order.
 enum class Side { Clockwise = 1, Counterclockwise = -1 };
 
+// Whether the centre of the circle through the three points lies more than eight of the
+// longest chords from them: every half bisector ends within four of them of point 0, so
+// no pair can meet at such a centre. Three points on one line have no centre at all;
+// their bisectors are parallel and their crossing would be a division by zero or a
+// point made of rounding. The radius is abc / (2 |cross|), compared without dividing.
+bool beyondReach(std::span<const RDn> map, const long double (&chord)[3]) {
+  constexpr long double kFar = 8.0L;
+  const long double ax = static_cast<long double>(map[1].X) - map[0].X;
+  const long double ay = static_cast<long double>(map[1].Y) - map[0].Y;
+  const long double bx = static_cast<long double>(map[2].X) - map[0].X;
+  const long double by = static_cast<long double>(map[2].Y) - map[0].Y;
+  const long double cross = std::fabs(ax * by - ay * bx);
+  const long double longest = std::max({chord[0], chord[1], chord[2]});
+  return chord[0] * chord[1] * chord[2] > 2.0L * kFar * longest * cross;
+}
+
 // The centre of the circle through MapPts[0..2] from the half bisectors of one side,
 // three chord lengths long. False when two points coincide or no pair meets.
 bool centreOf(std::span<const RDn> map, Side side, RDn& centre) {
   if (map.size() < 3) return false;
   RDn mid[3], far[3];
+  long double chord[3];
   const long double turn = static_cast<int>(side) * kPi / 2;
   for (int c = 0; c < 3; ++c) {
     const RDn& a = map[c];
@@ -34,12 +52,14 @@ bool centreOf(std::span<const RDn> map, Side side, RDn& centre) {
     double d = 0.0, angle = 0.0;
     topo::Dirug(a.X, b.X, a.Y, b.Y, d, angle);
     if (angle == topo::NoDirection) return false;
+    chord[c] = d;
     mid[c] = {static_cast<double>((static_cast<long double>(a.X) + b.X) / 2),
               static_cast<double>((static_cast<long double>(a.Y) + b.Y) / 2)};
     const long double reach = 3.0L * d;
     far[c] = {static_cast<double>(mid[c].X + reach * std::cos(angle + turn)),
               static_cast<double>(mid[c].Y + reach * std::sin(angle + turn))};
   }
+  if (beyondReach(map, chord)) return false;
   long double sx = 0, sy = 0;
   int found = 0;
   for (int c = 0; c < 3; ++c) {
@@ -64,12 +84,20 @@ void toScreen(const RDn& c, double Scale, double X0, double Y0, int32_t Offset, 
   ScrY = wrapAdd(Offset, Round((static_cast<long double>(X0) - c.X) * Scale));
 }
 
-void centreAlt(std::span<const RDn> MapPts, int32_t& ScrX, int32_t& ScrY, double Scale, double X0,
-               double Y0, int32_t Offset) {
+// The centre pixel found on one side of the chords; (0, 0) when there is none. With the
+// orientation switch on, both sides hand their centre to the image transform, so that
+// the pixel of a circle does not depend on the order of its points.
+void centreOnSide(Side side, std::span<const RDn> MapPts, int32_t& ScrX, int32_t& ScrY,
+                  double Scale, double X0, double Y0, int32_t Offset) {
   ScrX = 0;
   ScrY = 0;
   RDn c;
-  if (centreOf(MapPts, Side::Counterclockwise, c)) toScreen(c, Scale, X0, Y0, Offset, ScrX, ScrY);
+  if (!centreOf(MapPts, side, c)) return;
+  if (topo::VOrientOn != 0) {
+    topo::CallZemCoordInt(ScrX, ScrY, topo::VMode, c.X, c.Y, topo::VL0, topo::VOrient);
+    return;
+  }
+  toScreen(c, Scale, X0, Y0, Offset, ScrX, ScrY);
 }
 
 // The centre pixel and the radius to ScrPts[0] of the circle of KrugD and DugaD; false
@@ -78,7 +106,7 @@ bool circleOnScreen(Canvas& cv, std::span<const RNn> scr, int32_t handedOn,
                     std::span<const RDn> map, double Scale, double X0, double Y0, int32_t Offset,
                     int32_t& sx, int32_t& sy, int32_t& r) {
   CentrD(map, handedOn, sx, sy, Scale, X0, Y0, Offset);
-  if (sx == 0 && sy == 0) centreAlt(map, sx, sy, Scale, X0, Y0, Offset);
+  if (sx == 0 && sy == 0) centreOnSide(Side::Counterclockwise, map, sx, sy, Scale, X0, Y0, Offset);
   const RNn p0 = scr[0];
   if (sx == 0 && sy == 0) {
     topo::showMessage("Ошибка при вычислении координат центра круга");
@@ -127,15 +155,7 @@ TOPO_EXPORT void Centr(std::span<const RNn> Pts, int32_t N, double Scale, double
 
 TOPO_EXPORT void CentrD(std::span<const RDn> MapPts, int32_t /*Unused*/, int32_t& ScrX,
                         int32_t& ScrY, double Scale, double X0, double Y0, int32_t Offset) {
-  ScrX = 0;
-  ScrY = 0;
-  RDn c;
-  if (!centreOf(MapPts, Side::Clockwise, c)) return;
-  if (topo::VOrientOn != 0) {
-    topo::CallZemCoordInt(ScrX, ScrY, topo::VMode, c.X, c.Y, topo::VL0, topo::VOrient);
-    return;
-  }
-  toScreen(c, Scale, X0, Y0, Offset, ScrX, ScrY);
+  centreOnSide(Side::Clockwise, MapPts, ScrX, ScrY, Scale, X0, Y0, Offset);
 }
 
 TOPO_EXPORT void KrugD(Canvas& Canvas, std::span<const RNn> ScrPts, uint8_t Kind, int32_t HandedOn,

@@ -9,6 +9,7 @@
 
 #include "help_frms.h"
 #include "numbers/errors.h"
+#include "plugins.h"
 #include "screen_support.h"
 #include "ui/message.h"
 
@@ -153,6 +154,46 @@ TEST(CircleDrawing, NoCentreShowsTheMessageAndLeavesThePenRed) {
   }
 }
 
+TEST(CircleDrawing, PointsOnOneLineHaveNoCentreInAnyDirection) {
+  const struct {
+    const char* name;
+    Map map;
+  } cases[] = {
+      {"rising at 45 degrees", {{900, 500}, {950, 550}, {1000, 600}}},
+      {"through the origin", {{0, 0}, {1, 1}, {2, 2}}},
+      {"middle point first", {{950, 550}, {900, 500}, {1000, 600}}},
+      {"along Y", {{1000, 1000}, {1000, 2000}, {1000, 3000}}},
+      {"along X", {{1000, 2000}, {1500, 2000}, {3000, 2000}}},
+      {"steep, in sheet coordinates",
+       {{5412000, 612000}, {5412010.5, 612003.5}, {5412031.5, 612010.5}}},
+      // 0.1 m steps have no exact binary form: on one line only to the last bit.
+      {"decimal steps", {{5412000.1, 612000.1}, {5412000.2, 612000.2}, {5412000.3, 612000.3}}},
+  };
+  const Pts scr{{50, 60}, {70, 80}, {90, 100}};
+  for (const auto& c : cases) {
+    for (const bool reversed : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (reversed ? ", reversed" : ""));
+      Map map = c.map;
+      if (reversed) std::swap(map[0], map[2]);
+      Pixel p;
+      EXPECT_NO_THROW(p = centrD(map));
+      EXPECT_EQ(p, (Pixel{0, 0}));
+      for (const bool arc : {false, true}) {
+        MessageLog log;
+        Script script;
+        EXPECT_NO_THROW(script = drawn([&](Canvas& cv) {
+                          if (arc)
+                            DugaD(cv, scr, 2, 0, map, kScale, kX0, kY0, kOffset);
+                          else
+                            KrugD(cv, scr, 0, 0, map, kScale, kX0, kY0, kOffset);
+                        }));
+        EXPECT_EQ(log.texts, std::vector<std::string>{kNoCentre}) << arc;
+        EXPECT_EQ(script, (Script{"setPen 255 2 0", "ellipse 40 50 60 70"})) << arc;
+      }
+    }
+  }
+}
+
 TEST(CircleDrawing, ShortArraysDrawNothing) {
   MessageLog log;
   EXPECT_TRUE(drawn([](Canvas& c) { KrugD(c, Pts{}, 11, 0, kClockwise, 1, 0, 0, 0); }).empty());
@@ -176,20 +217,42 @@ class Oriented : public ::testing::Test {
   topo::ModuleHandle savedHandle_ = 0;
 };
 
-TEST_F(Oriented, WithoutZemCoordIntThePixelStaysZeroAndKrugDTriesTheOtherSide) {
+TEST_F(Oriented, WithoutZemCoordIntNeitherTryFindsAPixel) {
   topo::hSheetdialogs = 0;
   EXPECT_EQ(centrD(kClockwise), (Pixel{0, 0}));
   MessageLog log;
-  // The second try converts with the arguments, never through the transform.
-  EXPECT_EQ(drawn([](Canvas& c) {
-              KrugD(c, kCounterclockwiseScreen, 11, 0, kCounterclockwise, kScale, kX0, kY0,
-                    kOffset);
-            }),
-            Script{"ellipse 105 105 305 305"});
-  // Clockwise points have no centre on the other side: the message.
-  drawn(
-      [](Canvas& c) { KrugD(c, kClockwiseScreen, 11, 0, kClockwise, kScale, kX0, kY0, kOffset); });
-  EXPECT_EQ(log.texts, std::vector<std::string>{kNoCentre});
+  // The second try goes through the transform as well: without it, no pixel either way.
+  for (const auto& [map, scr] : {std::pair{kClockwise, kClockwiseScreen},
+                                 std::pair{kCounterclockwise, kCounterclockwiseScreen}})
+    EXPECT_EQ(drawn([&](Canvas& c) { KrugD(c, scr, 11, 0, map, kScale, kX0, kY0, kOffset); }),
+              (Script{"setPen 255 2 0", "ellipse 195 95 215 115"}));
+  EXPECT_EQ(log.texts, (std::vector<std::string>{kNoCentre, kNoCentre}));
+}
+
+TEST_F(Oriented, BothTriesPlaceTheCircleThroughZemCoordInt) {
+  topotest::Loaded dialogs("Sheetdialogs.so");
+  ASSERT_NE(dialogs.sym("ZemCoordInt"), nullptr);
+  topo::hSheetdialogs = reinterpret_cast<topo::ModuleHandle>(dialogs.handle());
+  // Half a metre a pixel, unturned, the image's top-left corner on the ground point
+  // (1100, 1900): the centre (1000, 2000) is pixel (200, 200), worked out by hand.
+  topo::RZemPar r{};
+  r.X0 = 1100;
+  r.Y0 = 1900;
+  r.S = 0.5;
+  r.Kx = 1;
+  r.Ky = 1;
+  topo::VOrient = r;
+  topo::VMode = 0;
+  EXPECT_EQ(centrD(kClockwise), (Pixel{200, 200}));
+  EXPECT_EQ(centrD(kCounterclockwise), (Pixel{0, 0}));
+  const Pts scr{{200, 100}, {287, 250}, {113, 250}};  // radius 100 to the first
+  for (const Map& map : {kClockwise, kCounterclockwise}) {
+    EXPECT_EQ(drawn([&](Canvas& c) { KrugD(c, scr, 11, 0, map, kScale, kX0, kY0, kOffset); }),
+              Script{"ellipse 100 100 300 300"});
+    EXPECT_EQ(drawn([&](Canvas& c) { DugaD(c, scr, 2, 0, map, kScale, kX0, kY0, kOffset); }),
+              Script{"arc 100 100 300 300 113 250 200 100"});
+  }
+  topo::VOrient = topo::RZemPar{};
 }
 
 struct Seen {
