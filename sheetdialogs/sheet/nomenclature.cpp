@@ -138,10 +138,12 @@ void ParseNomen(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
   QString s = QString::fromStdString(Nomen) + QLatin1Char('-');
   char16_t c = s.at(0).unicode();
   if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  if (c > u'z' || c < u'A') return refuse(kMsgLatin, Ok);
+  // The rows end with V (84 to 88 degrees), the columns with 60 (174 to 180 degrees
+  // east): a letter or column beyond them names no sheet on the globe.
+  if (c > u'V' || c < u'A') return refuse(kMsgLatin, Ok);
   const double southDeg = (c - u'A') * 4.0;
   const double col = number(s.mid(2, 2));
-  if (col < 30) return refuse(kMsgMillion, Ok);
+  if (col < 30 || col > 60) return refuse(kMsgMillion, Ok);
   SheetZone = col - 30;
   const double westDeg = (col - 31) * 6.0;
   VL0 = westDeg + 3.0;

@@ -39,6 +39,11 @@ const Case kCases[] = {
     {false, 100000, "N-37-12а", nullptr, {55, 40}, {56}, {41, 30}, {42}, 7, 39},
     {false, 300000, "N-37-12а", nullptr, {55, 40}, {56}, {41, 30}, {42}, 7, 39},
     {false, 100000, "O-38-13", nullptr, {59, 20}, {59, 40}, {42}, {42, 30}, 8, 45},
+    // The last row and the last column, and both in lower case.
+    {false, 1000000, "V-37", nullptr, {84}, {88}, {36}, {42}, 7, 39},
+    {false, 1000000, "N-60", nullptr, {52}, {56}, {174}, {180}, 30, 177},
+    {false, 100000, "v-60-12", nullptr, {87, 40}, {88}, {179, 30}, {180}, 30, 177},
+    {false, 1000000, "a-31", nullptr, {0}, {4}, {0}, {6}, 1, 3},
     {false, 50000, "N-37-144-АБ", nullptr, {52, 10}, {52, 20}, {41, 30}, {41, 45}, 7, 39},
     {false, 50000, "N-37-144-Г", nullptr, {52}, {52, 10}, {41, 45}, {42}, 7, 39},
     {false, 25000, "N-37-144-Б-в", nullptr, {52, 10}, {52, 15}, {41, 45}, {41, 52, 30}, 7, 39},
@@ -148,6 +153,43 @@ TEST_F(NomenclatureState, ARefusalKeepsWhatTheParserWroteBeforeIt) {
   EXPECT_NEAR(topo::VL0, rad(45), 1e-12);
   EXPECT_EQ(topo::CornerB, b);
   EXPECT_EQ(topo::CornerL, l);
+}
+
+TEST_F(NomenclatureState, RowsBeyondVAndColumnsBeyond60AreRefusedBeforeAnythingIsSet) {
+  const struct {
+    int32_t scale;
+    const char* nomen;
+    const char* message;
+  } cases[] = {
+      {100000, "Z-99-1", "Первая буква должна быть латинская"},
+      {1000000, "W-37", "Первая буква должна быть латинская"},
+      {1000000, "w-37", "Первая буква должна быть латинская"},
+      {1000000, "[-37", "Первая буква должна быть латинская"},
+      {1000000, "z-37", "Первая буква должна быть латинская"},
+      {1000000, "N-61", "Ошибка в номенклатуре масштаба 1:1 000 000"},
+      {100000, "N-99-1", "Ошибка в номенклатуре масштаба 1:1 000 000"},
+      {10000, "V-61-144-А-а-1", "Ошибка в номенклатуре масштаба 1:1 000 000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nomen);
+    uint8_t ok = 7;
+    {
+      MessageLog quiet;
+      topo::ParseNomen(100000, "N-37-144", ok);
+      ASSERT_EQ(ok, 1);
+    }
+    const auto b = topo::CornerB;
+    const auto l = topo::CornerL;
+    const double zone = topo::SheetZone, meridian = topo::VL0;
+    MessageLog log;
+    topo::ParseNomen(c.scale, c.nomen, ok);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(log.texts, std::vector<std::string>{c.message});
+    EXPECT_EQ(topo::CornerB, b);
+    EXPECT_EQ(topo::CornerL, l);
+    EXPECT_EQ(topo::SheetZone, zone);
+    EXPECT_EQ(topo::VL0, meridian);
+  }
 }
 
 TEST_F(NomenclatureState, ALocalColumnBeyondTheGridKeepsTheMeridianUntouched) {
