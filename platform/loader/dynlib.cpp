@@ -1,12 +1,11 @@
 #include "loader/dynlib.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
+#include <link.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
-
-#include "files/files.h"
 
 namespace topo {
 
@@ -22,10 +21,12 @@ std::string parentOf(const std::string& path) {
   return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
+bool isAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
 }  // namespace
 
 uintptr_t loadLibrary(const std::string& path) {
-  if (path.empty()) return 0;
+  if (!isAbsolute(path) || path.find('\0') != std::string::npos) return 0;
   return reinterpret_cast<uintptr_t>(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
 }
 
@@ -47,10 +48,20 @@ std::string programFolder() {
 
 std::string moduleFolder(const void* address) {
   Dl_info info{};
-  if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return programFolder();
+  link_map* map = nullptr;
+  if (dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0 ||
+      map == nullptr)
+    return {};
+  // The program itself has no name of its own in the link map; dladdr would give
+  // argv[0] for it, which may be a name found on PATH.
+  if (map->l_name == nullptr || map->l_name[0] == '\0') {
+    const std::string folder = programFolder();
+    return isAbsolute(folder) ? folder : std::string();
+  }
   std::error_code ec;
-  const auto full = std::filesystem::absolute(info.dli_fname, ec);
-  return parentOf(ec ? std::string(info.dli_fname) : full.string());
+  const auto full = std::filesystem::absolute(map->l_name, ec).lexically_normal();
+  if (ec) return {};
+  return parentOf(full.string());
 }
 
 std::string systemLibraryFolder() {
@@ -61,19 +72,22 @@ std::string systemLibraryFolder() {
   return "/usr/lib/";
 }
 
-std::string searchPath(const std::vector<std::string>& folders, const std::string& name) {
-  if (name.empty()) return {};
-  if (FileExists(name)) {
-    // A bare name would send dlopen to its own search; name the file in this folder.
-    return name.find('/') == std::string::npos ? "./" + name : name;
-  }
-  if (!name.empty() && name.front() == '/') return {};
+bool isPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
+
+std::vector<std::string> libraryPaths(const std::vector<std::string>& folders,
+                                      const std::string& name) {
+  std::vector<std::string> paths;
+  if (!isPlainFileName(name)) return paths;
   for (const std::string& folder : folders) {
-    if (folder.empty()) continue;
-    const std::string candidate = withSlash(folder) + name;
-    if (FileExists(candidate)) return candidate;
+    if (!isAbsolute(folder)) continue;
+    std::string path = withSlash(folder) + name;
+    if (std::find(paths.begin(), paths.end(), path) == paths.end())
+      paths.push_back(std::move(path));
   }
-  return {};
+  return paths;
 }
 
 }  // namespace topo
