@@ -1,13 +1,17 @@
 #include "files/files.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <new>
 
 #include "numbers/errors.h"
 #include "text/text.h"
@@ -16,8 +20,117 @@ namespace topo {
 
 namespace {
 
+// A path as a message shows it: a NUL visible, and no longer than any path the system
+// takes (a longer one is quoted in part).
+std::string shown(const std::string& path) {
+  std::string out;
+  for (const char c : path) {
+    if (c == '\0')
+      out += "\\0";
+    else
+      out += c;
+  }
+  return quoteInput(out, PATH_MAX);
+}
+
+[[noreturn]] void ioFail(const std::string& what, const std::string& path,
+                         const std::string& reason) {
+  throw InOutError(what + " " + shown(path) + ": " + reason);
+}
+
 [[noreturn]] void ioFail(const std::string& what, const std::string& path, int err) {
-  throw InOutError(what + " " + path + ": " + std::strerror(err));
+  ioFail(what, path, std::string(std::strerror(err)));
+}
+
+void refuseNul(const std::string& what, const std::string& path) {
+  // The system would take the name only up to the NUL, which names another file.
+  if (path.find('\0') != std::string::npos) ioFail(what, path, "the name holds a NUL character");
+}
+
+// Why a file that is not a regular file is refused.
+std::string kindReason(mode_t mode) {
+  if (S_ISDIR(mode)) return std::strerror(EISDIR);
+  if (S_ISFIFO(mode)) return "not a regular file but a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "not a regular file but a device";
+  if (S_ISSOCK(mode)) return "not a regular file but a socket";
+  return "not a regular file";
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now and tells the error, which a close on the way out would lose.
+  int close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file that Path names once its symbolic links are followed, so that the link
+// stays and the file it names is replaced. A link to a file that does not exist yet
+// names the file that writing through it creates.
+std::string replacedFile(const std::string& path) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    if (char* real = ::realpath(current.c_str(), nullptr)) {
+      std::string resolved(real);
+      std::free(real);
+      return resolved;
+    }
+    std::string target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+    if (n < 0) ioFail("Cannot write", path, errno);
+    target.resize(static_cast<size_t>(n));
+    if (target.empty()) ioFail("Cannot write", path, ENOENT);
+    current = target.front() == '/' ? target : folderOf(current) + "/" + target;
+  }
+  ioFail("Cannot write", path, ELOOP);
+}
+
+// Whether this process may write the file or folder. The system's own check (access
+// with the effective ids) also counts ACLs; the superuser passes it whatever the mode,
+// so for it a file or folder that no one may write by its mode is taken as meant to
+// stay as it is.
+bool writable(const std::string& path, const struct stat& st) {
+  if (::geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// A name for the temporary file beside Name that no other writer picks: the process,
+// a counter and the clock. The name is cut so that the suffix fits the folder's limit.
+std::string temporaryName(const std::string& folder, const std::string& name, unsigned attempt) {
+  static std::atomic<unsigned> counter{0};
+  const auto ticks =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const std::string suffix = ".tmp" + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter.fetch_add(1) + attempt) + "-" +
+                             std::to_string(ticks % 1000000007ULL);
+  const size_t room = NAME_MAX > suffix.size() + 1 ? NAME_MAX - suffix.size() - 1 : 0;
+  return folder + "/." + name.substr(0, room) + suffix;
 }
 
 void writeAll(int fd, const uint8_t* data, size_t size, const std::string& path) {
@@ -27,9 +140,67 @@ void writeAll(int fd, const uint8_t* data, size_t size, const std::string& path)
       if (errno == EINTR) continue;
       ioFail("Cannot write", path, errno);
     }
+    if (n == 0) ioFail("Cannot write", path, ENOSPC);
     data += n;
     size -= static_cast<size_t>(n);
   }
+}
+
+void syncFolder(const std::string& folder, const std::string& path) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) ioFail("Cannot sync the folder of", path, errno);
+  Fd dir(fd);
+  // A file system that cannot sync a folder (EINVAL) has nothing to sync.
+  if (::fsync(dir.get()) != 0 && errno != EINVAL) ioFail("Cannot sync the folder of", path, errno);
+}
+
+void replaceWhole(const std::string& path, const uint8_t* data, size_t size) {
+  refuseNul("Cannot write", path);
+  if (path.empty()) ioFail("Cannot write", path, ENOENT);
+  const std::string target = replacedFile(path);
+  const std::string folder = folderOf(target);
+
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) ioFail("Cannot write", path, errno);
+  if (exists && !S_ISREG(old.st_mode)) ioFail("Cannot write", path, kindReason(old.st_mode));
+  if (exists && !writable(target, old)) ioFail("Cannot write", path, std::strerror(EACCES));
+  struct stat dirStat {};
+  if (::stat(folder.c_str(), &dirStat) != 0) ioFail("Cannot write", path, errno);
+  if (!writable(folder, dirStat))
+    ioFail("Cannot write", path, "the folder " + shown(folder) + " is not writable");
+
+  // The old mode goes on the new file exactly; a new file gets what the umask leaves of
+  // 0666, as any new file does.
+  const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+  std::string tmp;
+  int fd = -1;
+  for (unsigned attempt = 0; fd < 0; ++attempt) {
+    tmp = temporaryName(folder, nameOf(target), attempt);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && (errno != EEXIST || attempt >= 100)) {
+      if (errno == EACCES || errno == EROFS || errno == EPERM)
+        ioFail("Cannot write", path, "the folder " + shown(folder) + ": " + std::strerror(errno));
+      ioFail("Cannot write", path, errno);
+    }
+  }
+  Fd file(fd);
+  try {
+    writeAll(file.get(), data, size, path);
+    if (exists) {
+      // Owner first: a change of owner clears the set-id bits that the mode then restores.
+      if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+        (void)::fchown(file.get(), old.st_uid, old.st_gid);
+      if (::fchmod(file.get(), mode) != 0) ioFail("Cannot write", path, errno);
+    }
+    if (::fsync(file.get()) != 0) ioFail("Cannot write", path, errno);
+    if (const int err = file.close(); err != 0) ioFail("Cannot write", path, err);
+    if (::rename(tmp.c_str(), target.c_str()) != 0) ioFail("Cannot write", path, errno);
+  } catch (...) {
+    ::unlink(tmp.c_str());
+    throw;
+  }
+  syncFolder(folder, path);
 }
 
 }  // namespace
@@ -44,68 +215,99 @@ std::string ChangeFileExt(const std::string& name, const std::string& ext) {
 
 bool FileExists(const std::string& name) {
   struct stat st {};
-  return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return !name.empty() && name.find('\0') == std::string::npos && ::stat(name.c_str(), &st) == 0 &&
+         S_ISREG(st.st_mode);
 }
 
-std::vector<uint8_t> readFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) ioFail("Cannot open", path, errno);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) ioFail("Cannot read", path, errno);
-  return bytes;
+std::vector<uint8_t> readFileBytes(const std::string& path, size_t maxSize) {
+  refuseNul("Cannot open", path);
+  // Non-blocking, so that opening a FIFO without a writer returns at once; it is then
+  // refused below like every other file that is not a regular one.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) ioFail("Cannot open", path, errno);
+  Fd file(fd);
+  struct stat st {};
+  if (::fstat(file.get(), &st) != 0) ioFail("Cannot read", path, errno);
+  if (!S_ISREG(st.st_mode)) ioFail("Cannot read", path, kindReason(st.st_mode));
+  const int flags = ::fcntl(file.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    ioFail("Cannot read", path, errno);
+  const auto tooLarge = [&] {
+    ioFail(
+        "Cannot read", path,
+        std::string(std::strerror(EFBIG)) + " (more than " + std::to_string(maxSize) + " bytes)");
+  };
+  if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxSize) tooLarge();
+  try {
+    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    // The file may grow while it is read: read on to its end, but not past the limit.
+    for (;;) {
+      if (got == bytes.size()) {
+        if (got >= maxSize) {
+          uint8_t probe;
+          const ssize_t n = ::read(file.get(), &probe, 1);
+          if (n < 0 && errno == EINTR) continue;
+          if (n < 0) ioFail("Cannot read", path, errno);
+          if (n > 0) tooLarge();
+          break;
+        }
+        bytes.resize(std::min(maxSize, std::max<size_t>(got * 2, got + 4096)));
+      }
+      const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        ioFail("Cannot read", path, errno);
+      }
+      if (n == 0) break;
+      got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+  } catch (const std::bad_alloc&) {
+    ioFail("Cannot read", path, std::strerror(ENOMEM));
+  }
 }
 
 void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string tmpl = path + ".XXXXXX";
-  const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) ioFail("Cannot create", path, errno);
-  try {
-    writeAll(fd, bytes.data(), bytes.size(), path);
-    if (::fsync(fd) != 0) ioFail("Cannot write", path, errno);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(tmpl.c_str());
-    throw;
-  }
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(tmpl.c_str());
-    ioFail("Cannot write", path, err);
-  }
-  // mkstemp creates the file 0600; give it the mode an ordinary new file would get.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::chmod(tmpl.c_str(), 0666 & ~mask);
-  if (::rename(tmpl.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tmpl.c_str());
-    ioFail("Cannot write", path, err);
-  }
+  replaceWhole(path, bytes.data(), bytes.size());
 }
 
-void replaceFile(const std::string& path, const std::string& bytes) {
-  replaceFile(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+void replaceFile(const std::string& path, std::string_view bytes) {
+  replaceWhole(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
-std::vector<std::string> readTextLines(const std::string& path) {
-  const std::vector<uint8_t> raw = readFileBytes(path);
+std::vector<std::string> decodeTextLines(std::string_view bytes) {
+  bool utf8 = false;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+    bytes.remove_prefix(3);
+    utf8 = true;
+  } else {
+    utf8 = holdsUtf8(bytes);
+  }
+  const auto decode = [&](std::string_view line) {
+    if (!utf8) return fromCp1251(std::string(line));
+    return repairedUtf8(line);
+  };
   std::vector<std::string> lines;
-  std::string line;
-  for (size_t i = 0; i < raw.size(); ++i) {
-    const char ch = static_cast<char>(raw[i]);
-    if (ch == '\r') {
-      if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-      lines.push_back(fromCp1251(line));
-      line.clear();
-    } else if (ch == '\n') {
-      lines.push_back(fromCp1251(line));
-      line.clear();
-    } else {
-      line.push_back(ch);
-    }
+  size_t start = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    lines.push_back(decode(bytes.substr(start, i - start)));
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
   }
-  if (!line.empty()) lines.push_back(fromCp1251(line));
+  if (start < bytes.size()) lines.push_back(decode(bytes.substr(start)));
   return lines;
+}
+
+std::vector<std::string> readTextLines(const std::string& path, size_t maxSize) {
+  const std::vector<uint8_t> raw = readFileBytes(path, maxSize);
+  try {
+    return decodeTextLines(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()));
+  } catch (const std::bad_alloc&) {
+    ioFail("Cannot read", path, std::strerror(ENOMEM));
+  }
 }
 
 void writeTextLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -114,7 +316,7 @@ void writeTextLines(const std::string& path, const std::vector<std::string>& lin
     out += toCp1251(line);
     out += "\r\n";
   }
-  replaceFile(path, out);
+  replaceFile(path, std::string_view(out));
 }
 
 void ByteWriter::i32(int32_t v) {
@@ -134,7 +336,7 @@ void ByteWriter::raw(const void* data, size_t size) {
 }
 
 void ByteReader::raw(void* data, size_t size) {
-  if (remaining() < size) throw InOutError("Read beyond end of file " + source_);
+  if (remaining() < size) throw InOutError("Read beyond end of file " + shown(source_));
   std::memcpy(data, bytes_.data() + pos_, size);
   pos_ += size;
 }

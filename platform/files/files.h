@@ -1,9 +1,13 @@
-// File services: names, existence, whole-file replacement and the code page 1251 text
-// files with CR LF line ends.
+// File services: names, existence, whole-file replacement and the text files (UTF-8 in
+// memory; code page 1251 with CR LF line ends on disk, UTF-8 read where a file holds it).
+// Every failure is an InOutError that names the path and the system's reason; no
+// standard-library exception leaves these functions.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,15 +19,34 @@ std::string ChangeFileExt(const std::string& name, const std::string& ext);
 // True when Name is an existing regular file.
 bool FileExists(const std::string& name);
 
-// Reads the whole file; InOutError when it cannot be opened or read.
-std::vector<uint8_t> readFileBytes(const std::string& path);
-// Replaces the file whole: writes a temporary file in the same folder and renames it
-// over Path, so that a failed write leaves the old file as it was. InOutError on failure.
-void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
-void replaceFile(const std::string& path, const std::string& bytes);
+// The largest file that a reader takes unless its format says less: the system's lists
+// and passports are a few kilobytes, so this only stops a runaway or wrong file.
+inline constexpr size_t kMaxFileSize = size_t{16} << 20;
 
-// Text files: UTF-8 lines in memory, code page 1251 and CR LF on disk.
-std::vector<std::string> readTextLines(const std::string& path);
+// Reads the whole regular file at Path, at most MaxSize bytes. InOutError when Path
+// holds a NUL character, names no regular file (a folder, FIFO or device), is larger
+// than MaxSize or cannot be opened or read. A FIFO is refused without blocking.
+std::vector<uint8_t> readFileBytes(const std::string& path, size_t maxSize = kMaxFileSize);
+
+// Replaces the file whole: writes a temporary file in the target's folder and renames
+// it over the target, so that a failed write leaves the old file as it was and no
+// temporary behind. The target is honoured: a file without write permission, or in a
+// folder without it, is refused; the new file keeps the old one's mode (and owner, where
+// the process may set it); a symbolic link stays a link and the file it names is
+// replaced; the folder is synced after the rename. InOutError on failure.
+void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+void replaceFile(const std::string& path, std::string_view bytes);
+
+// The lines of a text file's bytes, as UTF-8. Bytes that start with a UTF-8 byte-order
+// mark (dropped), or that are valid UTF-8 holding non-ASCII text, are UTF-8; any other
+// text is code page 1251. CR LF, CR and LF end lines; a last line without an end counts
+// when it is not empty.
+std::vector<std::string> decodeTextLines(std::string_view bytes);
+
+// Text files: UTF-8 lines in memory; read as decodeTextLines, written in code page 1251
+// with CR LF (a character the code page cannot hold raises ConvertError, and the old
+// file stays).
+std::vector<std::string> readTextLines(const std::string& path, size_t maxSize = kMaxFileSize);
 void writeTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Little-endian field-by-field writing and reading of binary records.

@@ -30,7 +30,7 @@ std::string convert(const std::string& in, const char* to, const char* from) {
       iconv_close(cd);
       if (err == EILSEQ || err == EINVAL)
         throw ConvertError("Text cannot be converted to " + std::string(to) + " at byte " +
-                           std::to_string(in.size() - srcLeft) + ": \"" + in + "\"");
+                           std::to_string(in.size() - srcLeft) + ": \"" + quoteInput(in) + "\"");
       throw ConvertError("Text conversion failed");
     }
   }
@@ -52,6 +52,63 @@ std::string fromCp1251(const std::string& cp1251) {
       out += convert(cp1251.substr(start, i - start), "UTF-8", "CP1251");
       if (i < cp1251.size()) out += "\xEF\xBF\xBD";
       start = i + 1;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// The length of the valid UTF-8 sequence at Bytes[i] (no overlong form, no surrogate,
+// nothing above U+10FFFF), or 0.
+size_t utf8Length(std::string_view bytes, size_t i) {
+  const auto b = static_cast<unsigned char>(bytes[i]);
+  if (b < 0x80) return 1;
+  size_t len;
+  char32_t c;
+  if (b >= 0xC2 && b <= 0xDF)
+    len = 2, c = b & 0x1F;
+  else if (b >= 0xE0 && b <= 0xEF)
+    len = 3, c = b & 0x0F;
+  else if (b >= 0xF0 && b <= 0xF4)
+    len = 4, c = b & 0x07;
+  else
+    return 0;
+  if (i + len > bytes.size()) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    const auto cb = static_cast<unsigned char>(bytes[i + k]);
+    if ((cb & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (cb & 0x3F);
+  }
+  if (len == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) return 0;
+  if (len == 4 && (c < 0x10000 || c > 0x10FFFF)) return 0;
+  return len;
+}
+
+}  // namespace
+
+bool holdsUtf8(std::string_view bytes) {
+  bool nonAscii = false;
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t len = utf8Length(bytes, i);
+    if (len == 0) return false;
+    nonAscii = nonAscii || len > 1;
+    i += len;
+  }
+  return nonAscii;
+}
+
+std::string repairedUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t len = utf8Length(bytes, i);
+    if (len == 0) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out.append(bytes.substr(i, len));
+      i += len;
     }
   }
   return out;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace topo {
 
@@ -12,6 +13,14 @@ namespace topo {
 std::string toCp1251(const std::string& utf8);
 // Code page 1251 to UTF-8 (every byte has a meaning, except 0x98, which becomes U+FFFD).
 std::string fromCp1251(const std::string& cp1251);
+
+// Whether Bytes are valid UTF-8 (no overlong forms, surrogates or values above U+10FFFF)
+// holding at least one character beyond ASCII: the mark of a text saved as UTF-8, since
+// a code page 1251 text of Cyrillic words is hardly ever valid UTF-8.
+bool holdsUtf8(std::string_view bytes);
+// Bytes as UTF-8, each byte that is not part of a valid sequence shown as U+FFFD, never
+// dropped.
+std::string repairedUtf8(std::string_view bytes);
 
 // Numbers in text never follow the user's locale: every function here writes and reads
 // the decimal point, whatever LC_NUMERIC or QLocale say.

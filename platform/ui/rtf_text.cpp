@@ -1,11 +1,15 @@
 #include "ui/rtf_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "files/files.h"
+#include "numbers/errors.h"
 #include "text/text.h"
 
 namespace topo {
@@ -115,7 +119,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 class Reader {
  public:
-  explicit Reader(std::string_view rtf) : in_(rtf) {}
+  // RawUtf8: the document's own 8-bit bytes are UTF-8 (it was saved so); its \\'xx
+  // escapes stay code page 1251.
+  Reader(std::string_view rtf, bool rawUtf8) : in_(rtf), rawUtf8_(rawUtf8) {}
 
   std::vector<std::string> run() {
     while (pos_ < in_.size()) {
@@ -140,7 +146,7 @@ class Reader {
         case '\0':
           break;
         default:
-          byte(static_cast<unsigned char>(c));
+          rawByte(static_cast<unsigned char>(c));
       }
     }
     flushBytes();
@@ -159,6 +165,23 @@ class Reader {
   void byte(unsigned char b) {
     if (consumedBySkip()) return;
     bytes_ += static_cast<char>(b);
+  }
+  // A byte of the document itself, not an escape: code page 1251, or a piece of a UTF-8
+  // character in a document saved as UTF-8 (a character skipped or hidden is skipped
+  // whole).
+  void rawByte(unsigned char b) {
+    if (!rawUtf8_ || b < 0x80) {
+      byte(b);
+      return;
+    }
+    if ((b & 0xC0) == 0x80) {
+      if (!skippingUtf8_) line_ += static_cast<char>(b);
+      return;
+    }
+    skippingUtf8_ = consumedBySkip();
+    if (skippingUtf8_) return;
+    flushBytes();
+    line_ += static_cast<char>(b);
   }
   void character(char32_t c) {
     if (consumedBySkip()) return;
@@ -296,6 +319,8 @@ class Reader {
   }
 
   std::string_view in_;
+  bool rawUtf8_;
+  bool skippingUtf8_ = false;
   size_t pos_ = 0;
   State cur_;
   std::vector<State> stack_;
@@ -308,13 +333,20 @@ class Reader {
 
 }  // namespace
 
-std::vector<std::string> rtfLines(std::string_view rtf) { return Reader(rtf).run(); }
+std::vector<std::string> rtfLines(std::string_view rtf) { return Reader(rtf, false).run(); }
 
-std::vector<std::string> readRtfLines(const std::string& path) {
-  const std::vector<uint8_t> raw = readFileBytes(path);
-  const std::string_view text(reinterpret_cast<const char*>(raw.data()), raw.size());
-  if (text.substr(0, 5) != "{\\rtf") return readTextLines(path);
-  return rtfLines(text);
+std::vector<std::string> readRtfLines(const std::string& path, size_t maxSize) {
+  // One read: the bytes looked at are the bytes decoded.
+  const std::vector<uint8_t> raw = readFileBytes(path, maxSize);
+  std::string_view text(reinterpret_cast<const char*>(raw.data()), raw.size());
+  try {
+    std::string_view body = text;
+    if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
+    if (body.substr(0, 5) != "{\\rtf") return decodeTextLines(text);
+    return Reader(body, body.size() < text.size() || holdsUtf8(body)).run();
+  } catch (const std::bad_alloc&) {
+    throw InOutError("Cannot read " + path + ": " + std::strerror(ENOMEM));
+  }
 }
 
 std::string rtfFromLines(const std::vector<std::string>& lines) {

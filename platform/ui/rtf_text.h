@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/files.h"
+
 namespace topo {
 
 // The paragraphs of an RTF text, as UTF-8 lines. \par, \line, \sect, \page and \row
@@ -17,10 +19,13 @@ namespace topo {
 // is ignored and a missing one ends the text.
 std::vector<std::string> rtfLines(std::string_view rtf);
 
-// The lines of the file at Path: RTF when it begins with "{\rtf", otherwise plain code
-// page 1251 text lines, as the control loads a file that is not RTF. InOutError when
-// the file cannot be opened or read.
-std::vector<std::string> readRtfLines(const std::string& path);
+// The lines of the file at Path: RTF when it begins with "{\rtf" (after a UTF-8
+// byte-order mark, if any), otherwise text lines as readTextLines decodes them, as the
+// control loads a file that is not RTF. The document's own 8-bit bytes are code page
+// 1251 unless the file is UTF-8 (a byte-order mark, or valid UTF-8 beyond ASCII).
+// InOutError when the file is not a regular file, is larger than MaxSize or cannot be
+// opened or read.
+std::vector<std::string> readRtfLines(const std::string& path, size_t maxSize = kMaxFileSize);
 
 // A small RTF document of the Lines, one paragraph each, as a word processor saves a
 // Cyrillic list: a font table, code page 1251 escapes. ConvertError for a character

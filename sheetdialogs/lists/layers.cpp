@@ -26,7 +26,7 @@ std::string collectLayerCodes(const std::string& folder, const std::vector<std::
   for (const std::string& layer : layers) {
     const std::optional<std::string> path = pathInside(folder, layer + ".rtf");
     if (!path) return outsideFolderMessage(layer, folder);
-    if (!FileExists(*path)) return "Файл " + *path + " не существует.";
+    if (!FileExists(*path)) return "Файл " + quoteInput(*path) + " не существует.";
     const std::vector<std::string> lines = readRtfLines(*path);
     for (size_t i = 1; i < lines.size(); ++i) {
       Codes.push_back(0);

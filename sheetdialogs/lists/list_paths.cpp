@@ -1,5 +1,7 @@
 #include "lists/list_paths.h"
 
+#include "text/text.h"
+
 namespace topo {
 
 std::optional<std::string> pathInside(const std::string& folder, const std::string& relative) {
@@ -16,7 +18,8 @@ std::optional<std::string> pathInside(const std::string& folder, const std::stri
 }
 
 std::string outsideFolderMessage(const std::string& name, const std::string& folder) {
-  return "Имя \"" + name + "\" ведёт за пределы папки " + folder + ", файл не открыт.";
+  return "Имя \"" + quoteInput(name) + "\" ведёт за пределы папки " + quoteInput(folder) +
+         ", файл не открыт.";
 }
 
 }  // namespace topo

@@ -92,8 +92,8 @@ std::string residualLine(int32_t k, double dX, double dY) {
 void readResidualLines(const std::string& Path, std::vector<std::string>& Lines) {
   if (characters(Path) > kOrnPathMax)
     throw InOutError("The path of the residual file is longer than " + std::to_string(kOrnPathMax) +
-                     " characters: " + Path);
-  const std::vector<uint8_t> bytes = readFileBytes(Path);
+                     " characters: " + quoteInput(Path));
+  const std::vector<uint8_t> bytes = readFileBytes(Path, kDorMaxSize);
   ByteReader in(bytes, Path);
   const int32_t n = in.i32();
   for (int32_t k = 1; k <= n; ++k) {

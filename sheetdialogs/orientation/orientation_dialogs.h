@@ -4,6 +4,8 @@
 // and the texts of the grid and the viewer are here, apart from the forms.
 #pragma once
 
+#include <topokit/sheetdialogs.h>
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -12,6 +14,7 @@
 
 #include "dvarglob.h"
 #include "export.h"
+#include "orientation.h"
 #include "ui/form.h"
 
 namespace topo {
@@ -55,30 +58,23 @@ std::vector<std::array<std::string, 3>> residualGridRows(std::span<const RDn> Re
 // over as a short string, and a longer one, cut, would name another file.
 inline constexpr size_t kOrnPathMax = 255;
 
+// The largest residual file: its count and the pairs of a fit of the most points.
+inline constexpr size_t kDorMaxSize = 4 + static_cast<size_t>(kOrnMaxPoints) * 16;
+
 // One line of the residual viewer: "1  dx= 0.25  dy= -1.50".
 std::string residualLine(int32_t k, double dX, double dY);
-// Appends to Lines the lines of the residual file at Path (read as named), one per pair
-// the file announces; a missing or short file raises InOutError after the lines read
-// before it, a path longer than kOrnPathMax characters before any.
+// Appends to Lines the lines of the residual file at Path (read as named, the bytes of
+// the name as they are), one per pair the file announces; a short file raises
+// InOutError after the lines read before it; a missing file, one that is not a regular
+// file or is larger than kDorMaxSize, and a path longer than kOrnPathMax characters
+// raise it before any.
 void readResidualLines(const std::string& Path, std::vector<std::string>& Lines);
 
 }  // namespace topo
 
-// The ground coordinates of one control point. X and Y come in as B and L in radians
-// and fill the geographic fields; with Mode not 0 the form also asks for heights. Kind
-// := 1 (X, Y, H rectangular as typed, Ldeg 0), 2 (X, Y := B, L in radians, H, Ldeg :=
-// the L degrees typed) or 0 (nothing entered, or the dialog cancelled: the outputs are
-// still written as for an accepted entry).
-TOPO_EXPORT void ShowOrnDlgFrm(topo::WindowHandle AppHandle, uint8_t Mode, double& X, double& Y,
-                               double& H, double& Ldeg, uint8_t& Kind);
-// The residuals Resid[1 ..] of a fit in a grid; nothing is returned.
-TOPO_EXPORT void ShowRezOrnFrm(topo::WindowHandle AppHandle, std::span<const topo::RDn> Resid);
-// The residual file at Path (exactly as named), one line per point. A file that cannot be
-// read is reported and the viewer shows what was read before.
-TOPO_EXPORT void ShowOrnPresizFrm(topo::WindowHandle AppHandle, const std::string& Path);
-
+// The function types under which the tests and the host look these exports up.
 namespace topo {
-using ShowOrnDlgFrmFn = decltype(ShowOrnDlgFrm);
-using ShowRezOrnFrmFn = decltype(ShowRezOrnFrm);
-using ShowOrnPresizFrmFn = decltype(ShowOrnPresizFrm);
+using topokit::ShowOrnDlgFrmFn;
+using topokit::ShowOrnPresizFrmFn;
+using topokit::ShowRezOrnFrmFn;
 }  // namespace topo

@@ -1,9 +1,17 @@
 #include "files/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "numbers/errors.h"
 
@@ -23,7 +31,8 @@ class TempDir : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
   size_t entries() const {
-    return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+    return static_cast<size_t>(
+        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
   fs::path dir_;
 };
@@ -91,6 +100,207 @@ TEST(Bytes, AreLittleEndianAndReadsStopAtTheEnd) {
   EXPECT_EQ(r.i32(), 4);
   EXPECT_EQ(r.f64(), 1.0);
   EXPECT_THROW(r.u8(), topo::InOutError);
+}
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void put(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+mode_t modeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+// The process's umask, read where it does not need changing.
+mode_t currentUmask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("Umask:", 0) == 0)
+      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  ADD_FAILURE() << "no Umask line in /proc/self/status";
+  return 022;
+}
+
+// Opens and closes the writing end of a FIFO until it is stopped: a reader that waits
+// in its open for a writer then reads an empty file instead of hanging the test.
+class FifoUnblocker {
+ public:
+  explicit FifoUnblocker(std::string path)
+      : path_(std::move(path)), thread_([this] {
+          while (!done_) {
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+        }) {}
+  ~FifoUnblocker() {
+    done_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::string path_;
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+// What the readers refuse, with the path and the reason in the message.
+TEST_F(TempDir, ReadersRefuseWhatIsNotARegularFileOrTooLarge) {
+  put(path("a"), "abc");
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  // A sparse file just over the default limit: nothing is written to disk.
+  {
+    const int fd = ::open(path("huge").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(topo::kMaxFileSize) + 1), 0);
+    ::close(fd);
+  }
+  struct Case {
+    std::string path;
+    size_t max;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {dir_.string(), topo::kMaxFileSize, "Is a directory"},
+      {path("fifo"), topo::kMaxFileSize, "FIFO"},
+      {"/dev/null", topo::kMaxFileSize, "device"},
+      {path("huge"), topo::kMaxFileSize, "File too large"},
+      {path("a"), 2, "File too large"},
+      {path("missing"), topo::kMaxFileSize, "No such file or directory"},
+      {path("a") + std::string(1, '\0') + "b", topo::kMaxFileSize, "NUL"},
+  };
+  FifoUnblocker unblock(path("fifo"));
+  for (const Case& c : cases) {
+    for (const bool text : {false, true}) {
+      try {
+        if (text)
+          topo::readTextLines(c.path, c.max);
+        else
+          topo::readFileBytes(c.path, c.max);
+        ADD_FAILURE() << "read " << c.path;
+      } catch (const topo::InOutError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(c.path.substr(0, c.path.find('\0'))), std::string::npos) << what;
+        EXPECT_NE(what.find(c.reason), std::string::npos) << what;
+      }
+    }
+  }
+  EXPECT_EQ(topo::readFileBytes(path("a"), 3).size(), 3u);
+}
+
+TEST_F(TempDir, TextIsReadAsUtf8WhereTheFileHoldsItAndAsCodePage1251Otherwise) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"code page 1251", "\xCB\xE8\xF1\xF2;1\r\n", {"Лист;1"}},
+      {"UTF-8 with Cyrillic", "Лист;1\r\nРельеф\n", {"Лист;1", "Рельеф"}},
+      {"a byte-order mark is dropped", "\xEF\xBB\xBFN-37\r\n", {"N-37"}},
+      {"a byte-order mark before Cyrillic", "\xEF\xBB\xBF\xD0\x9B\r\n", {"Л"}},
+      {"ASCII", "Alpha;10;\r\nBeta;18;", {"Alpha;10;", "Beta;18;"}},
+      // Valid UTF-8 in the first line, a code page 1251 byte in the second: the file is
+      // one text, so the whole of it is code page 1251.
+      {"not valid UTF-8 as a whole", "\xD0\x9B\r\n\xCB", {"\xD0\xA0\xE2\x80\xBA", "Л"}},
+      {"an overlong form is no UTF-8", "\xC0\xAF", {"\xD0\x90\xD0\x87"}},
+  };
+  for (const auto& c : cases) {
+    put(path("t.txt"), c.bytes);
+    EXPECT_EQ(topo::readTextLines(path("t.txt")), c.lines) << c.what;
+  }
+}
+
+TEST_F(TempDir, ReplaceKeepsTheModeOfTheOldFileAndGivesANewOneTheUsualMode) {
+  put(path("secret"), "old");
+  ASSERT_EQ(::chmod(path("secret").c_str(), 0600), 0);
+  topo::replaceFile(path("secret"), std::string("new"));
+  EXPECT_EQ(contents(path("secret")), "new");
+  EXPECT_EQ(modeOf(path("secret")), 0600u);
+  ASSERT_EQ(::chmod(path("secret").c_str(), 0751), 0);
+  topo::writeTextLines(path("secret"), {"x"});
+  EXPECT_EQ(modeOf(path("secret")), 0751u);
+  topo::replaceFile(path("fresh"), std::string("x"));
+  EXPECT_EQ(modeOf(path("fresh")), 0666u & ~currentUmask());
+  EXPECT_EQ(entries(), 2u);
+}
+
+TEST_F(TempDir, ReplaceThroughASymbolicLinkReplacesTheFileItNames) {
+  fs::create_directories(path("real"));
+  put(path("real/target.txt"), "old");
+  ASSERT_EQ(::chmod(path("real/target.txt").c_str(), 0640), 0);
+  fs::create_symlink("real/target.txt", path("link.txt"));
+  fs::create_symlink("real/later.txt", path("dangling.txt"));
+  topo::replaceFile(path("link.txt"), std::string("new"));
+  topo::replaceFile(path("dangling.txt"), std::string("made"));
+  EXPECT_TRUE(fs::is_symlink(path("link.txt")));
+  EXPECT_EQ(fs::read_symlink(path("link.txt")), "real/target.txt");
+  EXPECT_EQ(contents(path("real/target.txt")), "new");
+  EXPECT_EQ(modeOf(path("real/target.txt")), 0640u);
+  EXPECT_TRUE(fs::is_symlink(path("dangling.txt")));
+  EXPECT_EQ(contents(path("real/later.txt")), "made");
+  // No temporary is left in either folder.
+  EXPECT_EQ(entries(), 3u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(path("real")), fs::directory_iterator()), 2);
+}
+
+// Each refusal raises InOutError with the reason and leaves the old file as it was.
+TEST_F(TempDir, ReplaceRefusesWhatItMayNotWriteAndKeepsTheOldFile) {
+  fs::create_directories(path("locked"));
+  put(path("locked/f"), "old");
+  put(path("readonly"), "old");
+  ASSERT_EQ(::chmod(path("readonly").c_str(), 0444), 0);
+  fs::create_directories(path("folder"));
+  put(path("big"), "old");
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string reason;
+    bool sizeLimit = false;
+  };
+  const Case cases[] = {
+      {"a file without write permission", path("readonly"), "Permission denied"},
+      {"a file in a folder without write permission", path("locked/f"),
+       "the folder " + path("locked") + " is not writable"},
+      {"a folder in the way", path("folder"), "Is a directory"},
+      {"a NUL in the name", path("big") + std::string(1, '\0') + "x", "NUL"},
+      {"a write that fails half-way", path("big"), "File too large", true},
+  };
+  ASSERT_EQ(::chmod(path("locked").c_str(), 0555), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  for (const Case& c : cases) {
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    if (c.sizeLimit) {
+      rlimit small = old;
+      small.rlim_cur = 4096;
+      ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    try {
+      topo::replaceFile(c.path, std::string(10000, 'n'));  // more than the size limit
+      ADD_FAILURE() << c.what << ": written";
+    } catch (const topo::InOutError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos)
+          << c.what << ": " << e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+  }
+  std::signal(SIGXFSZ, oldHandler);
+  ::chmod(path("locked").c_str(), 0755);
+  EXPECT_EQ(contents(path("readonly")), "old");
+  EXPECT_EQ(modeOf(path("readonly")), 0444u);
+  EXPECT_EQ(contents(path("locked/f")), "old");
+  EXPECT_EQ(contents(path("big")), "old");
+  EXPECT_TRUE(fs::is_directory(path("folder")));
+  EXPECT_EQ(entries(), 4u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(path("locked")), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -139,4 +139,37 @@ TEST_F(RtfFile, AMissingFileIsAnInputOutputError) {
   }
 }
 
+TEST_F(RtfFile, AUtf8FileIsReadAsUtf8) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
+      {"plain UTF-8 text", "Рельеф суши\r\n10\r\n", {"Рельеф суши", "10"}},
+      {"plain text after a byte-order mark", "\xEF\xBB\xBFN-37\r\n", {"N-37"}},
+      {"RTF saved as UTF-8, its escapes still code page 1251",
+       "{\\rtf1 Рельеф\\par \\'c3\\'e8\\par}",
+       {"Рельеф", "Ги"}},
+      {"RTF after a byte-order mark", "\xEF\xBB\xBF{\\rtf1 A\\par}", {"A"}},
+      {"a UTF-8 character in place of a skipped fallback is skipped whole",
+       "{\\rtf1 \\u1071Ж\\par}",
+       {"Я"}},
+      {"a hidden UTF-8 character stays hidden", "{\\rtf1 {\\*\\x Ж}Ё\\par}", {"Ё"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(topo::readRtfLines(file("u.rtf", c.bytes)), c.lines) << c.what;
+}
+
+TEST_F(RtfFile, WhatIsNotARegularFileIsRefused) {
+  for (const std::string& path : {dir_.string(), std::string("/dev/null")}) {
+    try {
+      topo::readRtfLines(path);
+      ADD_FAILURE() << "read " << path;
+    } catch (const topo::InOutError& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(topo::readRtfLines(file("long.rtf", "{\\rtf1 0123456789}"), 10), topo::InOutError);
+}
+
 }  // namespace

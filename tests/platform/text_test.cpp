@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 #include "numbers/errors.h"
 
@@ -97,6 +99,44 @@ TEST(QuoteInput, CutsLongInputAtACharacterBoundary) {
     EXPECT_EQ(std::string(e.what()),
               "'" + std::string(200, '9') + "\xE2\x80\xA6' is not a valid integer value");
   }
+}
+
+// The users' locale, whose decimal separator is a comma, set as a Qt host sets it from
+// the environment; the locale in force before is restored.
+class CommaLocale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* before = std::setlocale(LC_ALL, nullptr);
+    before_ = before != nullptr ? before : "C";
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) GTEST_SKIP() << "no ru_RU.UTF-8 locale";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+  }
+  void TearDown() override { std::setlocale(LC_ALL, before_.c_str()); }
+  std::string before_;
+};
+
+TEST_F(CommaLocale, NumbersAreWrittenAndReadWithThePoint) {
+  EXPECT_EQ(topo::formatFixed(3.5, 0, 1), "3.5");
+  EXPECT_EQ(topo::formatFixed(-4573990.456, 12, 2), " -4573990.46");
+  EXPECT_EQ(topo::formatReal(0.25, 3), "0.250");
+  EXPECT_EQ(topo::formatShortest(5785721.3), "5785721.3");
+  EXPECT_EQ(topo::readReal("5785721.3"), 5785721.3);
+  EXPECT_EQ(topo::readReal("5785721,3"), 5785721.0);
+  EXPECT_EQ(topo::readReal("-2.5e-1"), -0.25);
+  EXPECT_EQ(topo::readReal("1.5e400"), HUGE_VAL);
+  EXPECT_EQ(topo::readFieldReal("0.125"), 0.125);
+  EXPECT_THROW(topo::readFieldReal("1.5e400"), topo::ConvertError);
+}
+
+TEST(FormatShortest, WritesTheShortestTextThatReadsBack) {
+  const struct {
+    double v;
+    const char* want;
+  } cases[] = {
+      {0.1, "0.1"}, {-2.5, "-2.5"}, {1e300, "1e+300"}, {0.0, "0"}, {1.0 / 3, "0.3333333333333333"}};
+  for (const auto& c : cases) EXPECT_EQ(topo::formatShortest(c.v), c.want) << c.want;
+  EXPECT_EQ(topo::formatReal(2.0 / 3, 4), "0.6667");
+  EXPECT_EQ(topo::formatReal(-HUGE_VAL, 2), "-Inf");
 }
 
 }  // namespace

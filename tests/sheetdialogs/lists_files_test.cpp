@@ -1,12 +1,22 @@
 // The layer, code, region and district lists without the dialogs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDialog>
+#include <atomic>
+#include <chrono>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "dialog_driver.h"
 #include "lists/layers.h"
 #include "lists/list_paths.h"
+#include "lists/lists.h"
 #include "lists/regions.h"
 #include "lists_support.h"
 #include "numbers/errors.h"
@@ -148,6 +158,70 @@ TEST(UnitLists, TheDistrictListLiesInTheRegionsFolder) {
   EXPECT_EQ(topo::districtListPath("/data", "a/b"), "/data/a/b/a/b.ray");
   for (const char* escape : {"..", "../x", "x/../..", "../../etc"})
     EXPECT_EQ(topo::districtListPath("/data", escape), std::nullopt) << escape;
+}
+
+TEST(UnitLists, AListSavedAsUtf8IsReadAsUtf8) {
+  sheettest::TempDir tmp;
+  std::ofstream(tmp.path / "Viloyats.txt", std::ios::binary) << "\xEF\xBB\xBF"
+                                                                "Alpha;10;\r\n"
+                                                             << "Тошкент;27;\r\n";
+  const topo::UnitList list = topo::readUnitList(topo::regionListPath(tmp.path.string()));
+  EXPECT_EQ(list.names, (Strings{"Alpha", "Тошкент"}));
+  EXPECT_EQ(list.codes, (Strings{"10", "27"}));
+  std::ofstream(tmp.path / "plain.ray", std::ios::binary) << "Фергана;5;\n";
+  EXPECT_EQ(topo::readUnitList((tmp.path / "plain.ray").string()).names, Strings{"Фергана"});
+}
+
+// A district list that is a FIFO is refused at once, before the dialog is shown: no
+// writer is waited for. Should the picker open it blocking after all, a helper thread
+// opens and closes the writing end so that the test ends (and fails) instead of hanging.
+TEST(UnitLists, TheDistrictPickerRefusesAFifoWithoutWaiting) {
+  sheettest::TempDir tmp;
+  std::filesystem::create_directories(tmp.path / "R");
+  const std::string fifo = (tmp.path / "R" / "R.ray").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<bool> done{false};
+  std::thread unblock([&] {
+    while (!done) {
+      const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  EXPECT_THROW(topo::readUnitList(fifo), topo::InOutError);
+  topotest::DialogDriver driver;
+  std::string name = "old", code = "old", error;
+  driver.run(
+      [&] {
+        try {
+          ShowAreaTumsFrm(0, tmp.path.string(), "R", name, code);
+        } catch (const topo::InOutError& e) {
+          error = e.what();
+        }
+      },
+      nullptr);
+  done = true;
+  unblock.join();
+  EXPECT_FALSE(driver.sawDialog());
+  EXPECT_NE(error.find(fifo), std::string::npos) << error;
+  EXPECT_NE(error.find("FIFO"), std::string::npos) << error;
+  EXPECT_EQ(name, "old");
+  EXPECT_EQ(code, "old");
+}
+
+TEST_F(LayerCodes, MessagesQuoteAtMostAboutTwoHundredCharactersOfTheInput) {
+  const std::string longCode(5000, '7');
+  liststest::writeRtf(dir_ / "Long.rtf", {"Long", longCode + "x"});
+  try {
+    collect({"Long"});
+    ADD_FAILURE() << "a code of 5000 digits and a letter was taken";
+  } catch (const topo::ConvertError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "'" + longCode.substr(0, 200) + "…' is not a valid integer value");
+  }
+  const std::string longName = "../" + std::string(3000, 'n');
+  EXPECT_LT(collect({longName}).size(), 600u);
+  EXPECT_LT(collect({std::string(3000, 'm')}).size(), 600u);
 }
 
 }  // namespace

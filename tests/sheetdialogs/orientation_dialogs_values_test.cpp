@@ -190,16 +190,23 @@ TEST_F(ResidualFile, ShortMissingLongAndEmptyFiles) {
                topo::InOutError);
   EXPECT_TRUE(lines.empty());
 
-  // More than the nine of a fit: every pair the file holds is shown.
-  topo::ByteWriter many;
-  many.i32(12);
-  for (int k = 1; k <= 12; ++k) {
-    many.f64(k);
-    many.f64(-k);
-  }
-  topo::readResidualLines(file("many.dor", many), lines);
-  ASSERT_EQ(lines.size(), 12u);
-  EXPECT_EQ(lines[11], "12  dx= 12.00  dy= -12.00");
+  // The nine pairs of a fit are the most a residual file holds; a larger file is
+  // refused before any line.
+  const auto pairs = [&](int n) {
+    topo::ByteWriter w;
+    w.i32(n);
+    for (int k = 1; k <= n; ++k) {
+      w.f64(k);
+      w.f64(-k);
+    }
+    return file("pairs" + std::to_string(n) + ".dor", w);
+  };
+  topo::readResidualLines(pairs(9), lines);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[8], "9  dx= 9.00  dy= -9.00");
+  lines.clear();
+  EXPECT_THROW(topo::readResidualLines(pairs(10), lines), topo::InOutError);
+  EXPECT_TRUE(lines.empty());
 
   lines.clear();
   topo::ByteWriter negative;
@@ -224,6 +231,29 @@ TEST_F(ResidualFile, ShortMissingLongAndEmptyFiles) {
   for (size_t i = 0; i + 10 < topo::kOrnPathMax; ++i) cyrillic += "ж";  // two bytes each
   EXPECT_EQ(failure(cyrillic).find("longer"), std::string::npos);
   EXPECT_NE(failure(cyrillic), "no error");
+}
+
+TEST_F(ResidualFile, WhatIsNotARegularFileIsRefusedAndNamesAreBytes) {
+  std::vector<std::string> lines;
+  const struct {
+    std::string path, reason;
+  } refused[] = {{tmp_.path.string(), "Is a directory"}, {"/dev/null", "device"}};
+  for (const auto& c : refused) {
+    try {
+      topo::readResidualLines(c.path, lines);
+      ADD_FAILURE() << "read " << c.path;
+    } catch (const topo::InOutError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_TRUE(lines.empty());
+  // A name in code page 1251, as an old host hands it over, is the name on disk.
+  topo::ByteWriter one;
+  one.i32(1);
+  one.f64(0.25);
+  one.f64(-1.5);
+  topo::readResidualLines(file("\xEB\xE8\xF1\xF2.dor", one), lines);
+  EXPECT_EQ(lines, std::vector<std::string>{"1  dx= 0.25  dy= -1.50"});
 }
 
 }  // namespace
