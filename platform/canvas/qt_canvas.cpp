@@ -32,26 +32,40 @@ namespace {
 
 Qt::PenStyle qtPenStyle(PenStyle s) {
   switch (s) {
-    case PenStyle::Solid: return Qt::SolidLine;
-    case PenStyle::Dash: return Qt::DashLine;
-    case PenStyle::Dot: return Qt::DotLine;
-    case PenStyle::DashDot: return Qt::DashDotLine;
-    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
-    case PenStyle::Clear: return Qt::NoPen;
+    case PenStyle::Solid:
+      return Qt::SolidLine;
+    case PenStyle::Dash:
+      return Qt::DashLine;
+    case PenStyle::Dot:
+      return Qt::DotLine;
+    case PenStyle::DashDot:
+      return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+      return Qt::DashDotDotLine;
+    case PenStyle::Clear:
+      return Qt::NoPen;
   }
   return Qt::SolidLine;
 }
 
 Qt::BrushStyle qtBrushStyle(BrushStyle s) {
   switch (s) {
-    case BrushStyle::Solid: return Qt::SolidPattern;
-    case BrushStyle::Clear: return Qt::NoBrush;
-    case BrushStyle::Horizontal: return Qt::HorPattern;
-    case BrushStyle::Vertical: return Qt::VerPattern;
-    case BrushStyle::FDiagonal: return Qt::FDiagPattern;
-    case BrushStyle::BDiagonal: return Qt::BDiagPattern;
-    case BrushStyle::Cross: return Qt::CrossPattern;
-    case BrushStyle::DiagCross: return Qt::DiagCrossPattern;
+    case BrushStyle::Solid:
+      return Qt::SolidPattern;
+    case BrushStyle::Clear:
+      return Qt::NoBrush;
+    case BrushStyle::Horizontal:
+      return Qt::HorPattern;
+    case BrushStyle::Vertical:
+      return Qt::VerPattern;
+    case BrushStyle::FDiagonal:
+      return Qt::FDiagPattern;
+    case BrushStyle::BDiagonal:
+      return Qt::BDiagPattern;
+    case BrushStyle::Cross:
+      return Qt::CrossPattern;
+    case BrushStyle::DiagCross:
+      return Qt::DiagCrossPattern;
   }
   return Qt::SolidPattern;
 }
@@ -155,10 +169,20 @@ void QtCanvas::curve(Curve kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
     if (right == 0 && up == 0) return 0.0;
     return std::atan2(a * up, b * right) * 180.0 / M_PI;
   };
+  const bool whole = x3 == x4 && y3 == y4;
+  if (whole && kind == Curve::Arc) {
+    // A ring must close: stroked as an open path that starts and ends on one radial,
+    // a small circle keeps a gap there. The unfilled ellipse inks the same ring whole.
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(r);
+    painter_.restore();
+    return;
+  }
   const double start = parameterDeg(x3, y3);
   double span = parameterDeg(x4, y4) - start;
   while (span <= 0) span += 360.0;
-  if (x3 == x4 && y3 == y4) span = 360.0;
+  if (whole) span = 360.0;
   QPainterPath path;
   if (kind == Curve::Pie) {
     path.moveTo(cx, cy);
@@ -225,7 +249,8 @@ PageFormat pageFormatOf(const std::string& path) {
   std::string ext = (dot == std::string::npos || (slash != std::string::npos && dot < slash))
                         ? std::string()
                         : path.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   if (ext == "png") return PageFormat::Png;
   if (ext == "pdf") return PageFormat::Pdf;
   if (ext == "svg") return PageFormat::Svg;
@@ -368,9 +393,10 @@ std::vector<std::string> PageOutput::finish() {
     ::umask(mask);
     ::chmod(tmp.c_str(), 0666 & ~mask);
     if (::rename(tmp.c_str(), target.c_str()) != 0) {
-      const int err = errno;
+      // The message is made before discard() clears the list that tmp and target are in.
+      const InOutError failed("Cannot write " + target + ": " + std::strerror(errno));
       m.discard();
-      throw InOutError("Cannot write " + target + ": " + std::strerror(err));
+      throw failed;
     }
     done.push_back(target);
   }

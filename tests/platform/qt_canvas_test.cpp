@@ -6,7 +6,12 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "numbers/errors.h"
 
@@ -43,6 +48,62 @@ TEST_F(Probe, ARingWithEqualEndsIsAWholeUnfilledCircle) {
   EXPECT_EQ(at(50, 70), kInk);    // bottom
   EXPECT_EQ(at(30, 50), kInk);    // left
   EXPECT_EQ(at(70, 50), kInk);    // right
+}
+
+// The ink pixels of a 20 x 20 raster on which Draw painted with a 1-pixel pen.
+std::vector<std::string> inkOf(const std::function<void(topo::Canvas&)>& draw) {
+  QImage image(20, 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  {
+    topo::QtCanvas canvas(painter, &image);
+    canvas.setPen({kInk, 1, topo::PenStyle::Solid});
+    canvas.setBrush({kFill, topo::BrushStyle::Clear});
+    draw(canvas);
+  }
+  painter.end();
+  std::vector<std::string> rows;
+  for (int y = 0; y < image.height(); ++y) {
+    std::string row;
+    for (int x = 0; x < image.width(); ++x)
+      row += image.pixelColor(x, y) == QColor(Qt::white) ? '.' : '#';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Whether a walk through white pixels from (X, Y), in the four axis directions, reaches
+// the edge of the raster: a ring with a gap lets it out.
+bool leaksToTheEdge(std::vector<std::string> rows, int x, int y) {
+  std::vector<std::pair<int, int>> todo{{x, y}};
+  while (!todo.empty()) {
+    auto [cx, cy] = todo.back();
+    todo.pop_back();
+    if (cy < 0 || cy >= int(rows.size()) || cx < 0 || cx >= int(rows[cy].size())) return true;
+    if (rows[cy][cx] != '.') continue;
+    rows[cy][cx] = 'o';
+    todo.insert(todo.end(), {{cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}});
+  }
+  return false;
+}
+
+TEST(SmallRings, AWholeCircleArcIsClosedAndInksWhatTheEllipseInks) {
+  for (int r : {2, 3, 4, 5, 7}) {
+    SCOPED_TRACE(r);
+    const int c = 10;
+    const auto ring = inkOf(
+        [&](topo::Canvas& cv) { cv.arc(c - r, c - r, c + r, c + r, c + r, c + r, c + r, c + r); });
+    const auto outline = inkOf([&](topo::Canvas& cv) { cv.ellipse(c - r, c - r, c + r, c + r); });
+    std::string picture;
+    for (const auto& row : ring) picture += row + "\n";
+    EXPECT_EQ(ring, outline) << picture;
+    EXPECT_FALSE(leaksToTheEdge(ring, c, c)) << picture;
+    // The four ends of the axes lie on the ring.
+    EXPECT_EQ(ring[c][c - r], '#') << picture;
+    EXPECT_EQ(ring[c][c + r], '#') << picture;
+    EXPECT_EQ(ring[c - r][c], '#') << picture;
+    EXPECT_EQ(ring[c + r][c], '#') << picture;
+  }
 }
 
 TEST_F(Probe, AnArcRunsCounterClockwiseFromTheStartRadial) {
@@ -139,6 +200,26 @@ TEST_F(PageFiles, LaterPagesOfARasterGoToNumberedFiles) {
   const auto files = out.finish();
   ASSERT_EQ(files.size(), 3u);
   EXPECT_EQ(files[2], (dir_ / "p-3.png").string());
+}
+
+TEST_F(PageFiles, AFolderInTheWayIsNamedInTheErrorAndNothingStays) {
+  // The path is far longer than a short string holds in place: a message built from
+  // freed memory would show in it (and under AddressSanitizer, as the fault it is).
+  const std::string path = (dir_ / "a folder where the page should go, x.png").string();
+  std::filesystem::create_directory(path);
+  topo::PageOutput out(path, 10, 10);
+  out.canvas().ellipse(1, 1, 8, 8);
+  try {
+    out.finish();
+    ADD_FAILURE() << "finish() wrote over a folder";
+  } catch (const topo::InOutError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot write " + path + ": " + std::strerror(EISDIR));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_TRUE(std::filesystem::is_empty(path));
+  size_t entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) entries += entry.exists();
+  EXPECT_EQ(entries, 1u) << "no temporary file stays beside it";
 }
 
 TEST_F(PageFiles, AnUnwritablePathLeavesNothingBehind) {
