@@ -24,19 +24,6 @@ inline constexpr double NoDirection = 9999.0;
 // below work without it.
 inline constexpr double FalseEasting = 500000.0;
 
-// Element [i][j] is (i+1, j+1) of the 1-based notation; only the first N rows, columns
-// and elements are used.
-using TMatrix5 = std::array<std::array<long double, 5>, 5>;
-using TVector5 = std::array<long double, 5>;
-
-// A point record of 24 bytes: the coordinates and 8 bytes carried along unread.
-struct RPoint24 {
-  double X = 0.0;
-  double Y = 0.0;
-  uint8_t Rest[8] = {};
-};
-static_assert(sizeof(RPoint24) == 24);
-
 // --- Directions, distances, areas and coordinate texts (directions.cpp) ---
 
 // Length and direction angle in [0, 2pi) from (X1, Y1) to (X2, Y2), measured from +X

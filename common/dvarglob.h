@@ -3,33 +3,13 @@
 // the variables it uses; all start at zero, the empty array or the empty string.
 #pragma once
 
+#include <topokit/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "orient_record.h"
-
 namespace topo {
-
-// A map point: X the northing (or latitude B in radians), Y the easting (or L).
-struct RDn {
-  double X = 0.0;
-  double Y = 0.0;
-  friend bool operator==(const RDn&, const RDn&) = default;
-};
-static_assert(sizeof(RDn) == 16);
-
-// A device point: X to the right, Y downwards, in the surface's units.
-struct RNn {
-  int32_t X = 0;
-  int32_t Y = 0;
-  friend bool operator==(const RNn&, const RNn&) = default;
-};
-static_assert(sizeof(RNn) == 8);
-
-using TDn = std::vector<RDn>;
-using TNn = std::vector<RNn>;
-using TSk = std::vector<int32_t>;
 
 // A loaded module: 0 (or anything below 32) is "not loaded".
 using ModuleHandle = uintptr_t;

@@ -6,17 +6,14 @@
 // mark side stand to the right of the direction of travel on the y-down canvas.
 #pragma once
 
+#include <topokit/pathsigns.h>
+
 #include <cstdint>
 #include <span>
 
 #include "canvas/canvas.h"
 #include "dvarglob.h"
 #include "export.h"
-
-// Step is the distance between marks and must be positive (any other Step draws
-// nothing); Len is the size of a mark. A vertex with a negative X is an ordinary point.
-TOPO_EXPORT void PrnOtkos5(topo::Canvas& Canvas, int32_t Code, std::span<const topo::RNn> Pts,
-                           double Step, double Len);
 
 namespace topo::path {
 

@@ -12,6 +12,8 @@
 // read and change there.
 #pragma once
 
+#include <topokit/pathsigns.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,12 +21,6 @@
 #include "canvas/canvas.h"
 #include "dvarglob.h"
 #include "export.h"
-
-// Dashes of Dash and gaps of Gap along Pts, beginning with a dash at the first point of
-// the first segment that is drawn. Gap and Dash are meant to be positive; see
-// DashWalker::walk for what other sizes give.
-TOPO_EXPORT void PrnRuslo(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, double Gap,
-                          double Dash);
 
 namespace topo::path {
 
@@ -48,13 +44,27 @@ class DashWalker {
   DashWalker(const DashWalker&) = delete;
   DashWalker& operator=(const DashWalker&) = delete;
 
-  // Walks the whole line once; the state starts afresh on each call. A pattern that can
-  // never end on a segment (a dash and gap that together use up no length, such as both
-  // zero, or a negative size that outweighs the other) stops the walk at the first
-  // repetition that uses up nothing, after what it has drawn by then.
+  // Walks the whole line once; the state starts afresh on each call.
+  //
+  // A pattern that can never end on a segment (a whole cycle of the walker's rounds that
+  // uses up no length, such as a dash and gap both zero, or a negative size that
+  // outweighs the rest) stops the walk at the end of the first such cycle, after what it
+  // has drawn by then. A pattern so fine that a round of it uses less than
+  // 1/kStepsPerUnit of a canvas unit (line_notation.h) would take that many rounds for
+  // every unit of the line, and looks solid at any size: every segment that is drawn is
+  // then one stroke between its two vertices, without the walker's own elements.
   void walk(std::span<const RNn> pts);
 
  protected:
+  // The rounds of dash and gap after which the walker's own counters are back where they
+  // were, and the length that these rounds and the elements among them use up together
+  // (in exact arithmetic). The plain pattern repeats after every round.
+  struct Cycle {
+    unsigned rounds;
+    long double length;
+  };
+  virtual Cycle cycle() const { return {1, static_cast<long double>(Dash) + Gap}; }
+
   // The segment lies inside a dash: the default strokes its two integer vertices.
   // Phase becomes kDashRunsOn afterwards.
   virtual void wholeSegment();
@@ -90,7 +100,7 @@ class DashWalker {
 
  private:
   // One drawn segment; false when the pattern stopped using up length.
-  bool segment();
+  bool segment(const Cycle& cycle);
 
   Canvas& canvas_;
   std::span<const RNn> pts_;

@@ -4,15 +4,10 @@
 // a negative X is an ordinary coordinate here.
 #pragma once
 
+#include <topokit/pathsigns.h>
+
 #include <span>
 
 #include "canvas/canvas.h"
 #include "dvarglob.h"
 #include "export.h"
-
-// With four or more points every side from Pts[i] to Pts[i+1] is dashed on its own, with
-// half a dash at each end. With two or three points only the first segment is drawn, in
-// a pattern symmetric about its middle. Fewer than two points draw nothing. Gap + Dash
-// of 0 on a side long enough to need a pattern is a division by zero (MathError).
-TOPO_EXPORT void PrnNaves(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, double Gap,
-                          double Dash);

@@ -32,6 +32,17 @@ using topo::Round;
 
 inline constexpr long double kPi = std::numbers::pi_v<long double>;
 
+// Steps so fine that more than kStepsPerUnit of them fall on a canvas unit look solid at
+// any size, and laid one by one they would cost that many canvas calls for every unit
+// (10^11 on a line of 100 units at 10^-9): the routines that lay dashes or dots draw such
+// a stretch as one stroke instead. Coarser steps are laid as they stand.
+inline constexpr long double kStepsPerUnit = 1024;
+
+// Whether Steps steps over a stretch of Length units are that fine.
+inline bool tooFine(long double steps, long double length) {
+  return steps > kStepsPerUnit * (std::fabs(length) + 1);
+}
+
 struct Real {
   double x = 0.0;
   double y = 0.0;

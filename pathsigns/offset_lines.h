@@ -14,27 +14,11 @@
 // its brush.
 #pragma once
 
+#include <topokit/pathsigns.h>
+
 #include <cstdint>
 #include <span>
 
 #include "canvas/canvas.h"
 #include "dvarglob.h"
 #include "export.h"
-
-// Two lines at W on either side of Pts, the left one first.
-TOPO_EXPORT void PrnDoishParallel(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, int32_t W,
-                                  uint8_t Kind);
-// The same two lines dashed by PrnRuslo with Gap and Dash, the right one first.
-TOPO_EXPORT void PrnDoishParallelDot(topo::Canvas& Canvas, std::span<const topo::RNn> Pts,
-                                     double Gap, double Dash, int32_t W, uint8_t Kind);
-// A filled band of half-width W around Pts, each segment offset on its own (no joins).
-TOPO_EXPORT void PrnAvtoDor200(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, int32_t W);
-// A filled band from about the line to about 2W on its right.
-TOPO_EXPORT void ColoredGran(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, int32_t W);
-// A greenhouse 0.6 W wide on the segment Pts[0]-Pts[1], barred every 2 W (further points
-// are ignored). A W of zero or below lays the outline without bars.
-TOPO_EXPORT void PrnParnik(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, double W);
-// A river of half-width W0 at the first point growing evenly to W1 at the last: two
-// outlines (Fill 0) or a filled band (any other Fill).
-TOPO_EXPORT void PrnReka(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, double W0, double W1,
-                         uint8_t Kind, uint32_t Fill);

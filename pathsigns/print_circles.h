@@ -8,6 +8,8 @@
 // (PrnKrugD) or three (PrnDugaD); shorter arrays raise std::out_of_range.
 #pragma once
 
+#include <topokit/pathsigns.h>
+
 #include <cstdint>
 #include <span>
 
@@ -15,27 +17,6 @@
 #include "dvarglob.h"
 #include "export.h"
 #include "orient_record.h"
-
-// The pixel of the centre of the circle through MapPts[0..2], or (0, 0) when this try
-// finds none. With UseRec the centre goes through the orientation record; otherwise
-// x = Offset + Round((Y - OY) Scale), y = Offset + Round((OX - X) Scale), the origin
-// (OX, OY) being (X0, Y0), or, for Mode 2 with Geo 1, their plane coordinates about L0
-// with the false easting.
-TOPO_EXPORT void PrnCentr(std::span<const topo::RDn> MapPts, uint8_t Mode, uint8_t Geo, double X0,
-                          double Y0, double L0, int32_t& ScrX, int32_t& ScrY, double Scale,
-                          int32_t Offset, uint8_t UseRec, topo::RZemPar Rec);
-// The circle through the three points: filled for Kind 11, else an open circle; its
-// radius reaches ScrPts[0].
-TOPO_EXPORT void PrnKrugD(topo::Canvas& Canvas, std::span<const topo::RNn> ScrPts, int32_t Mode,
-                          uint8_t Geo, uint8_t Kind, double X0, double Y0, double L0,
-                          std::span<const topo::RDn> MapPts, double Scale, int32_t Offset,
-                          uint8_t UseRec, topo::RZemPar Rec);
-// The arc (Kind 2) or the chord (any other Kind) from the radial through ScrPts[2] to
-// the radial through ScrPts[0].
-TOPO_EXPORT void PrnDugaD(topo::Canvas& Canvas, std::span<const topo::RNn> ScrPts, int32_t Mode,
-                          uint8_t Geo, uint8_t Kind, double X0, double Y0, double L0,
-                          std::span<const topo::RDn> MapPts, double Scale, int32_t Offset,
-                          uint8_t UseRec, topo::RZemPar Rec);
 
 namespace topo::path {
 

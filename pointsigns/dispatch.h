@@ -5,18 +5,13 @@
 // occurs in both tables usually stands for a different symbol in each.
 #pragma once
 
+#include <topokit/pointsigns.h>
+
 #include <cstdint>
 
 #include "canvas/canvas.h"
 #include "export.h"
 #include "notation.h"
-
-// Size, D and E are integer sizes, GSize a real one; only bit 0 of Flags is read, and
-// only by the few codes that offer two forms.
-TOPO_EXPORT void Znchk(topo::Canvas& Canvas, int32_t Code, int32_t X, int32_t Y, int32_t Size,
-                       int32_t D, int32_t E, uint8_t Flags, double GSize, double AngleDeg);
-TOPO_EXPORT void Znchk5Prn(topo::Canvas& Canvas, int32_t Code, int32_t X, int32_t Y, int32_t Size,
-                           int32_t D, int32_t E, uint8_t Flags, double GSize, double AngleDeg);
 
 // The inline drawings that both tables use besides the catalogue routines. Offsets and
 // radii are taken in 64 bits, so that a multiple of a size cannot overflow; the device

@@ -3,24 +3,12 @@
 // host calls directly.
 #pragma once
 
+#include <topokit/pointsigns.h>
+
 #include <cstdint>
 
 #include "canvas/canvas.h"
 #include "export.h"
-
-// Six dots on the corners and long edges of a rectangle.
-TOPO_EXPORT void PrnRasvalU(topo::Canvas& Canvas, int32_t X, int32_t Y, int32_t HalfW,
-                            int32_t HalfH, double Angle);
-// Eight dots: those of PrnRasvalU and the middles of the short edges.
-TOPO_EXPORT void PrnRasval10U(topo::Canvas& Canvas, int32_t X, int32_t Y, int32_t HalfW,
-                              int32_t HalfH, double Angle);
-// A filled block 2 HalfW long and about two thirds as wide.
-TOPO_EXPORT void PrnBlokPostU(topo::Canvas& Canvas, int32_t X, int32_t Y, int32_t HalfW,
-                              double Angle);
-// Rectangle outline with a centre dot; the point comes after the two half-sizes, and the
-// first of them lies across the axis.
-TOPO_EXPORT void OporaBet(topo::Canvas& Canvas, int32_t HalfV, int32_t HalfU, int32_t X, int32_t Y,
-                          double Angle);
 
 namespace topo::ps {
 

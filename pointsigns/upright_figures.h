@@ -4,6 +4,8 @@
 // codes; ZnRingDotCode and ZnRingBowtieCode take the code before the device point.
 #pragma once
 
+#include <topokit/pointsigns.h>
+
 #include <cstdint>
 
 #include "canvas/canvas.h"
@@ -42,6 +44,3 @@ void ZnHashGrid(topo::Canvas& Canvas, int32_t X, int32_t Y, int32_t S, int32_t T
 void ZnBranchedZigzag(topo::Canvas& Canvas, int32_t X, int32_t Y, int32_t S, int32_t T);
 
 }  // namespace topo::ps
-
-// Three level dashes centred on the point's column (swamp, second classifier).
-TOPO_EXPORT void PrnZaboloch5(topo::Canvas& Canvas, int32_t X, int32_t Y, int32_t U);

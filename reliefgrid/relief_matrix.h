@@ -4,7 +4,8 @@
 // hands back the byte of the previous call.
 #pragma once
 
-#include <QKeyEvent>
+#include <topokit/reliefgrid.h>
+
 #include <cstdint>
 
 #include "export.h"
@@ -39,20 +40,11 @@ class TMatrizaForm : public Form {
   QRadioButton* RadioButton2;
   QPushButton* BitBtn1;
   QPushButton* BitBtn2;
-
- protected:
-  // Escape acts as the Cancel button (it writes the OK byte); the close box does not.
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace topo
 
-// Shows the dialog modally. Whatever closed it, Step and Section are the numbers in the
-// two fields (read without a check: an empty or non-numeric field gives 0), Refine is
-// 1 when the first radio button is checked, OK the library's OK byte.
-TOPO_EXPORT void ShowMatrzFrm(topo::WindowHandle AppHandle, double& Step, double& Section,
-                              uint8_t& Refine, uint8_t& OK);
-
+// The function types under which the tests and the host look these exports up.
 namespace topo {
-using ShowMatrzFrmFn = decltype(ShowMatrzFrm);
+using topokit::ShowMatrzFrmFn;
 }  // namespace topo

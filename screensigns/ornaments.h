@@ -5,16 +5,11 @@
 // X breaks the line; the spacing runs on across vertices and breaks.
 #pragma once
 
+#include <topokit/screensigns.h>
+
 #include <cstdint>
 #include <span>
 
 #include "canvas/canvas.h"
 #include "dvarglob.h"
 #include "export.h"
-
-// Marks every Step pixels (12 for the code 2560, whatever Step says). A Step below 1
-// cannot advance along the line and draws nothing.
-TOPO_EXPORT void ComOtkos(topo::Canvas& Canvas, int32_t Code, std::span<const topo::RNn> Pts,
-                          int32_t Step);
-TOPO_EXPORT void ComOtkos5(topo::Canvas& Canvas, int32_t Code, std::span<const topo::RNn> Pts,
-                           int32_t Step);

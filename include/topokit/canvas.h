@@ -1,5 +1,5 @@
 // The drawing surface that a host hands to the exports. Hosts implement it; the
-// libraries draw only through this interface. Colours are 00BBGGRR. Boxes are two
+// plug-ins draw only through this interface. Colours are 00BBGGRR. Boxes are two
 // corners in either order; arcs, chords and pies run counter-clockwise as seen on the
 // canvas from the radial through (x3, y3) to the radial through (x4, y4), equal points
 // giving the whole circle. Outlines use the pen, fills the brush; the polygon fills by

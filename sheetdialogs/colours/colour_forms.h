@@ -24,8 +24,8 @@ namespace topo {
 std::array<Swatch*, kColorLibLines> makeLibrarySwatches(Form& form, QGridLayout& grid, int firstRow,
                                                         int outlineColumn, int labelColumn,
                                                         int fillColumn);
-// Reads the library file into the swatches (see readColorLib); a bad line raises after
-// the swatches before it have their colours.
+// Reads the library file into the swatches (see readColorLib); bad lines raise after the
+// swatches of the good ones have their colours, the bad ones staying white.
 void showColorLib(const std::array<Swatch*, kColorLibLines>& swatches);
 
 class TCreaColLibForm : public Form {

@@ -4,6 +4,8 @@
 // dialogs use.
 #pragma once
 
+#include <topokit/sheetdialogs.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,17 +13,6 @@
 #include "canvas/canvas.h"
 #include "export.h"
 #include "ui/form.h"
-
-// The editor: mixes a colour from R, G and B, paints it onto swatches and saves the
-// eighteen swatches to the library file.
-TOPO_EXPORT void ShowCreaColLibForm(topo::WindowHandle AppHandle);
-
-// The picker: the library's swatches with pen and brush styles and a pen width. Every
-// output is written after the dialog closes, also when it is cancelled.
-TOPO_EXPORT void ShowColLibFrm(topo::WindowHandle AppHandle, uint32_t& PenColor,
-                               uint32_t& BrushColor, uint8_t& PenStyle, uint8_t& BrushStyle,
-                               int32_t& PenWidth, uint8_t& Accepted, uint8_t& ForSelected,
-                               uint8_t& ForAllOfType);
 
 namespace topo {
 
@@ -40,8 +31,9 @@ const char* colorLibCategory(int k);
 std::string colorLibPath();
 
 // Reads the library at Path into Lib in file order. A missing file reads nothing. A line
-// that is not a colour text (a short file's missing lines are empty texts) raises
-// ConvertError; the lines before it have been read by then.
+// that is not a colour text (a short file's missing lines are empty texts) keeps its
+// colour in Lib; every other line is read, and then one ConvertError names the bad
+// lines and quotes the first.
 void readColorLib(const std::string& path, ColorLib& lib);
 // Replaces the file at Path with the eighteen colour texts.
 void writeColorLib(const std::string& path, const ColorLib& lib);

@@ -34,8 +34,8 @@ class Swatch : public QFrame {
 QHBoxLayout* dialogButtons(Form& form, const char* okCaption, QPushButton*& ok,
                            QPushButton** cancel);
 
-// Wires the buttons of a dialog that keeps an OK byte: OK sets it to 1, Cancel to 0,
-// and each closes the dialog.
+// Wires the buttons of a dialog that keeps an OK byte: OK sets it to 1, Cancel (and so
+// Escape and the close box) to 0, and each closes the dialog.
 void wireOkByte(Form& form, QPushButton* ok, QPushButton* cancel, uint8_t& okByte);
 
 }  // namespace topo

@@ -3,25 +3,13 @@
 // label texts and the reading of the entries as plain functions.
 #pragma once
 
+#include <topokit/sheetdialogs.h>
+
 #include <cstdint>
 #include <string>
 
 #include "export.h"
 #include "ui/form.h"
-
-// Shows the label's font; returns when the dialog closes.
-TOPO_EXPORT void ShowFontViewFrm(topo::WindowHandle AppHandle, const std::string& Sample,
-                                 const std::string& FontName, int32_t SizePx, uint8_t Italic,
-                                 uint8_t Bold, double HeightMM);
-// Shows the old and the new font. After the dialog, also when it is cancelled, NewColor
-// and NewHeightMM are read from the boxes; a colour box that is not an integer raises
-// ConvertError and nothing is written.
-TOPO_EXPORT void ChangeFontFrm(topo::WindowHandle AppHandle, const std::string& Sample,
-                               const std::string& OldName, int32_t OldSizePx, double OldHeightMM,
-                               uint8_t OldItalic, uint8_t OldBold, uint32_t OldColor,
-                               const std::string& NewName, int32_t NewSizePx, uint8_t NewItalic,
-                               uint8_t NewBold, uint32_t& NewColor, double& NewHeightMM,
-                               uint8_t& OK);
 
 namespace topo {
 

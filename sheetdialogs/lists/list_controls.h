@@ -27,18 +27,27 @@ inline QLabel* heading(Form& form, const char* name, const char* text) {
   return l;
 }
 
-// A list of one column; its rows are chosen one at a time.
+// A list of one column; its rows are chosen one at a time. The rows are single lines of
+// one font, so the view lays them out without measuring each (a list of a few hundred
+// thousand rows opens at once).
 inline QListWidget* nameList(Form& form, const char* name, int width, int height) {
   auto* list = form.make<QListWidget>(name);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setUniformItemSizes(true);
   list->setMinimumSize(width, height);
   return list;
 }
 
+// Fills the list with Items in one insertion. (An item created on the list looks itself
+// up among all the rows before it, which makes a row-by-row fill quadratic.)
 inline void fillList(QListWidget* list, const std::vector<std::string>& items, bool checkable) {
   list->clear();
-  for (const std::string& text : items) {
-    auto* item = new QListWidgetItem(QString::fromStdString(text), list);
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(items.size()));
+  for (const std::string& text : items) texts.append(QString::fromStdString(text));
+  list->addItems(texts);
+  for (int i = 0; i < list->count(); ++i) {
+    QListWidgetItem* item = list->item(i);
     // A new item is user-checkable by default; only the filter's items have a tick box.
     if (checkable)
       item->setCheckState(Qt::Unchecked);

@@ -4,6 +4,8 @@
 // behind them as plain functions.
 #pragma once
 
+#include <topokit/sheetdialogs.h>
+
 #include <cstdint>
 #include <string>
 
@@ -13,28 +15,6 @@
 namespace topo {
 class TParerSizeFrm;
 }
-
-// The print scale. The values persist between calls: Cancel (or the close box) hands
-// back those of the last accepted dialog, with AdjZone and AdjEast 0.
-TOPO_EXPORT void ShowPrnEshelFrm(topo::WindowHandle AppHandle, long double& Factor, double& Scale,
-                                 uint8_t& Fmt, uint8_t& Frame, uint8_t& GridOnly, uint8_t& AdjZone,
-                                 uint8_t& AdjEast);
-// The raster output settings; OK is 1 only after an accepted, complete entry.
-TOPO_EXPORT void ShowBmpEshelFrm(topo::WindowHandle AppHandle, double& Scale, int32_t& GridStep,
-                                 int32_t& Dpi, uint8_t& FrameBySigns, uint8_t& GridOnly,
-                                 uint8_t& OK, uint8_t& AdjacentZoneKm, uint8_t& EastZone);
-// The start number and page number of separate pages, as texts.
-TOPO_EXPORT void ShowPrnPagesFrm(topo::WindowHandle AppHandle, std::string& StartNo,
-                                 std::string& PageNo, uint8_t& IsLast, uint8_t& OK);
-// The left indent; a text that is not an integer raises ConvertError and writes nothing.
-TOPO_EXPORT void ShowOtstupFrm(topo::WindowHandle AppHandle, int32_t& Indent);
-// Shows the paper size W x H without waiting and returns the window, or null when it
-// could not be shown. The host hands it back to CloseParerSizeFrm.
-TOPO_EXPORT topo::TParerSizeFrm* OpenParerSizeFrm(topo::WindowHandle AppHandle,
-                                                  const std::string& W, const std::string& H);
-// Closes and destroys a window that OpenParerSizeFrm returned; anything else (null, a
-// window closed already) is ignored.
-TOPO_EXPORT void CloseParerSizeFrm(topo::TParerSizeFrm* Form);
 
 namespace topo {
 

@@ -20,6 +20,8 @@ namespace topo {
 struct ScaleWidgets {
   ScaleWidgets(Form& form);
   ScaleChoice read() const;
+  // ConvertError when the typed denominator is taken and is no finite number.
+  void checkNumbers() const;
   // The form's layout: the scales on the left, Right beside them, the buttons below.
   void layOut(Form& form, QVBoxLayout* right, const char* okCaption, QPushButton*& ok,
               QPushButton*& cancel);

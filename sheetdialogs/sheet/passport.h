@@ -4,6 +4,8 @@
 // layout, without the relief interval and the four frame matchings, are read as well.
 #pragma once
 
+#include <topokit/sheetdialogs.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -24,6 +26,13 @@ using PassportFields = std::array<std::string, kPassportLines>;
 inline constexpr const char* kPassportSystems[] = {"Географическая 1942 г.",
                                                    "Прямоугольная 1942 г.", "Местная"};
 
+// The label of each field, in the order of the file's lines.
+inline constexpr const char* kPassportLabels[kPassportLines] = {
+    "Номенклатура",         "Система координат", "Исходный материал",   "Дата начала работ",
+    "Дата окончания работ", "Ф.И.О. исполнителя", "Работу принял",       "Соответс. местности",
+    "Система высот",        "Предпр.-изготовитель", "Масштаб",           "Сечение рельефа",
+    "Северная",             "Западная",          "Восточная",           "Южная"};
+
 // The texts of a new passport.
 PassportFields defaultPassport();
 
@@ -34,16 +43,14 @@ std::string passportPath(const std::string& path);
 // lacks reads as empty); lines 12 to 16 only when the file goes on after line 11, the
 // ones it lacks then reading as empty too.
 void takePassportLines(PassportFields& fields, const std::vector<std::string>& lines);
-// Reads the passport file File into Fields, which keep their texts when there is no
-// such file. InOutError when it exists and cannot be read.
+// Reads the passport file File into Fields, which keep their texts when nothing is at
+// that path. InOutError when something is there and cannot be read (a folder, a FIFO, a
+// file without read permission), so that it is never taken for a new passport.
 void readPassport(const std::string& file, PassportFields& fields);
 // Replaces File whole with the sixteen lines. A line break inside a field would shift
-// every later field by a line, so it is written as a blank. ConvertError for a text
-// that code page 1251 cannot hold, InOutError on failure; the old file stays then.
+// every later field by a line, so it is written as a blank. ConvertError naming the
+// field and the file for a text that code page 1251 cannot hold, InOutError on failure;
+// the old file stays then.
 void writePassport(const std::string& file, const PassportFields& fields);
 
 }  // namespace topo
-
-// The passport of the sheet whose host file is Path, loaded from and saved to the
-// ".psp" file beside it.
-TOPO_EXPORT void ShowPasportFrm(topo::WindowHandle AppHandle, const std::string& Path);

@@ -5,6 +5,8 @@
 // them in and out of their edits.
 #pragma once
 
+#include <topokit/sheetdialogs.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -40,15 +42,3 @@ DivideMapTexts FillDivideMap(double Bnorth, double Bsouth, double Least, double 
 TDn DivideMapRing(const DivideMapTexts& texts, double L0);
 
 }  // namespace topo
-
-// The region between the northings Xtop and Xbottom and the eastings Yleft and Yright,
-// edited in plane coordinates. Pts ends as the ring of five points, also after Cancel;
-// Ok tells which button closed the dialog.
-TOPO_EXPORT void ShowDivideMapFrm1(topo::WindowHandle AppHandle, topo::TDn& Pts, double Xtop,
-                                   double Xbottom, double Yright, double Yleft, uint8_t& Ok);
-// The region between the latitudes Bnorth and Bsouth and the longitudes Lwest and Least
-// (radians), edited in degrees, minutes and seconds; Pts ends as the ring of its corners
-// in Gauss-Krueger coordinates about L0, with the false easting.
-TOPO_EXPORT void ShowDivideMapFrm(topo::WindowHandle AppHandle, topo::TDn& Pts, double L0,
-                                  double Bnorth, double Bsouth, double Least, double Lwest,
-                                  uint8_t& Ok);

@@ -5,6 +5,8 @@
 // dialog was closed; nothing typed is checked.
 #pragma once
 
+#include <topokit/sheetdialogs.h>
+
 #include <cstdint>
 #include <string>
 
@@ -29,22 +31,3 @@ extern uint8_t MetrRadUnits;
 inline constexpr uint8_t metrRadUnitsOf(bool metres) { return metres ? 2 : 1; }
 
 }  // namespace topo
-
-// Scale := the denominator of the chosen scale, 0 when none is chosen. Mode '?' (the
-// local grid) offers only 1:100 000 to 1:10 000. Sets VMashtTail to 0 on showing.
-TOPO_EXPORT void ShowEchelFrm(topo::WindowHandle AppHandle, char Mode, int32_t& Scale);
-// The size of an image in pixels and the text of its colour.
-TOPO_EXPORT void ShowPropImgFrm(topo::WindowHandle AppHandle, int32_t W, int32_t H,
-                                const std::string& ColorText);
-// The counts of the objects and names of a file.
-TOPO_EXPORT void ShowInfoFileFrm(topo::WindowHandle AppHandle, int32_t NObj, int32_t NNames);
-// Choice := 1 for the whole width, 2 for half of it.
-TOPO_EXPORT void ShowLargerFrm(topo::WindowHandle AppHandle, uint8_t& Choice);
-// Units := MetrRadUnits after the dialog.
-TOPO_EXPORT void ShowMetrRadForm(topo::WindowHandle AppHandle, uint8_t& Units);
-// Dx and Dy := the texts typed for the shift, unconverted.
-TOPO_EXPORT void ShowMoveTrpFrm(topo::WindowHandle AppHandle, std::string& Dx, std::string& Dy);
-// Kind := the code of the chosen kind (kObjKinds).
-TOPO_EXPORT void ShowObjTipeFrm(topo::WindowHandle AppHandle, uint8_t& Kind);
-// Width and Height := the numbers typed, read without a check (an empty field gives 0).
-TOPO_EXPORT void ShowRectUslovFrm(topo::WindowHandle AppHandle, double& Width, double& Height);

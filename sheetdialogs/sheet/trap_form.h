@@ -41,6 +41,7 @@ class TTrapForm : public Form {
  private:
   void paintScheme(const std::function<void(Canvas&)>& paint);
   QLineEdit* edit(int n) const;
+  // The number in Edit<N>; ConvertError for one that is not finite.
   double numberIn(int n) const;
 
   std::string Path;
