@@ -1,11 +1,11 @@
 // The cost of the dash walkers of the linear symbols against Qt's own dashed stroke.
-// Every case draws the same polyline with the same pattern: a long zigzag of a few hundred
-// segments, and the same zigzag with one break point in its middle. The walkers run on
-// RecordingCanvas (their own arithmetic and a record of every call) and on QtCanvas into a
-// raster image (with the painting); the baseline hands the polyline to QPainter with a pen
-// whose dash pattern, in pen-width units, is the walkers' dash and gap. QtCanvas's pen
-// has round caps and joins, and the baseline pen has them too, so each dash is inked the
-// same way and only the one who cuts the line into dashes differs. Each iteration is one
+// Every case draws the same zigzag with the same pattern (Dash 8, Gap 4): 600 segments
+// laid in rows, and 150 and 2400 segments to show how the cost grows with the vertices.
+// The walkers run on three canvases: one that does nothing (the walker's own work),
+// RecordingCanvas (with a record of every call), and a canvas such as a Qt host would
+// write, each move-to and line-to a QPainter::drawLine into a raster image. The baseline
+// hands the polyline to QPainter with a pen whose dash pattern is the walkers' dash and
+// gap, so that only the one who cuts the line into dashes differs. Each iteration is one
 // polyline; items_per_second is polylines per second.
 #include <benchmark/benchmark.h>
 
@@ -13,39 +13,41 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QRect>
 #include <QVector>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <span>
+#include <string>
 #include <vector>
 
-#include "canvas/qt_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "coded_marks.h"
 #include "dash_walker.h"
 #include "dvarglob.h"
+#include "fitted_dashes.h"
 #include "mark_walkers.h"
+#include "null_canvas.h"
+#include "offset_lines.h"
+#include "slope_marks.h"
 #include "ui/application.h"
 
 namespace {
 
-constexpr int kSegments = 300;
 constexpr int kPerRow = 30;
-constexpr int kImageW = 32 + 30 * kPerRow;
-constexpr int kImageH = 32 + 50 * (kSegments / kPerRow + 1);
-constexpr double kDash = 12.0;
-constexpr double kGap = 6.0;
-constexpr int32_t kDotR = 1;        // PrnGranObl's dots
-constexpr int32_t kRingR = 3;       // PrnKiariz's rings
-constexpr int32_t kTickCode = 382;  // PrnOtkos5: a plain tick at every step
-constexpr double kTickLen = 6.0;
+constexpr double kDash = 8.0;
+constexpr double kGap = 4.0;
 
 // A zigzag laid in rows, back and forth, so that no part of it overdraws another: each
-// segment goes 30 px along its row and 16 px up or down (34 px: nearly two repetitions of
-// the pattern), so the dashes and gaps drift across the vertices by 2 px a segment.
-topo::TNn zigzag() {
+// segment goes 30 px along its row and 16 px up or down (34 px: nearly three repetitions
+// of the pattern), so the dashes and gaps drift across the vertices.
+topo::TNn zigzag(int segments) {
   topo::TNn pts;
-  for (int i = 0; i <= kSegments; ++i) {
+  for (int i = 0; i <= segments; ++i) {
     const int row = i / kPerRow, col = i % kPerRow;
     const int x = row % 2 == 0 ? 16 + 30 * col : 16 + 30 * (kPerRow - col);
     pts.push_back({x, 16 + 50 * row + (i % 2 == 0 ? 0 : 16)});
@@ -53,82 +55,154 @@ topo::TNn zigzag() {
   return pts;
 }
 
-// The zigzag with its middle vertex made a break point: the two segments that touch it
-// are left out.
-topo::TNn brokenZigzag() {
-  topo::TNn pts = zigzag();
-  pts[kSegments / 2].X = -1;
-  return pts;
+const topo::TNn& line(int64_t segments) {
+  static std::map<int64_t, topo::TNn> lines;
+  auto it = lines.find(segments);
+  if (it == lines.end()) it = lines.emplace(segments, zigzag(static_cast<int>(segments))).first;
+  return it->second;
 }
 
-enum LineKind : int64_t { kZigzag = 0, kBroken = 1 };
-
-const topo::TNn& line(int64_t kind) {
-  static const topo::TNn plain = zigzag();
-  static const topo::TNn broken = brokenZigzag();
-  return kind == kBroken ? broken : plain;
-}
-
-// The drawn pieces of a line for QPainter: runs of vertices between break points, a
-// piece ending before a break and the next beginning after it, as the walkers leave the
-// two segments at a break out.
-std::vector<QVector<QPoint>> pieces(const topo::TNn& pts) {
-  std::vector<QVector<QPoint>> out(1);
-  for (const topo::RNn& p : pts) {
-    if (p.X < 0) {
-      out.emplace_back();
-      continue;
-    }
-    out.back().push_back(QPoint(p.X, p.Y));
-  }
-  std::erase_if(out, [](const QVector<QPoint>& v) { return v.size() < 2; });
+// The bottom edge of the slope marks: the zigzag 8 px further down, kept per length so
+// that a run only copies it back (the routine moves its first point).
+topo::TNn lowered(const topo::TNn& top) {
+  topo::TNn out = top;
+  for (topo::RNn& p : out) p.Y += 8;
   return out;
 }
 
-enum Walker : int64_t { kRuslo = 0, kGranObl = 1, kKiariz = 2, kOtkos5 = 3 };
+using WalkFn = std::function<void(topo::Canvas&, std::span<const topo::RNn>)>;
 
-void walk(int64_t walker, topo::Canvas& cv, std::span<const topo::RNn> pts) {
-  switch (walker) {
-    case kRuslo:
-      PrnRuslo(cv, pts, kGap, kDash);
-      break;
-    case kGranObl:
-      PrnGranObl(cv, pts, kGap, kDash, kDotR, 3);
-      break;
-    case kKiariz:
-      PrnKiariz(cv, pts, kGap, kDash, kRingR, 2);
-      break;
-    default:
-      // A mark at every repetition of the pattern.
-      PrnOtkos5(cv, kTickCode, pts, kDash + kGap, kTickLen);
-      break;
+struct Walker {
+  const char* name;
+  WalkFn walk;
+};
+
+// Every dash walker, each with the pattern or step of the zigzag's dashes.
+const std::vector<Walker>& walkers() {
+  static const std::vector<Walker> all = {
+      {"PrnRuslo", [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnRuslo(c, p, kGap, kDash); }},
+      {"PrnGranObl",
+       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnGranObl(c, p, kGap, kDash, 1, 3); }},
+      {"PrnGazoprd",
+       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnGazoprd(c, p, kGap, kDash, 2, 3, 0); }},
+      {"PrnKiariz",
+       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnKiariz(c, p, kGap, kDash, 2, 2); }},
+      {"PrnOgrMetFund5",
+       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnOgrMetFund5(c, p, kGap, kDash, 2, 1); }},
+      {"PrnKabel",
+       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnKabel(c, p, kGap, kDash, 3, 0); }},
+      {"PrnNaves", [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnNaves(c, p, kGap, kDash); }},
+      {"PrnDoishParallelDot",
+       [](topo::Canvas& c, std::span<const topo::RNn> p) {
+         PrnDoishParallelDot(c, p, kGap, kDash, 3, 0);
+       }},
+      {"PrnOtkos5",
+       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnOtkos5(c, 382, p, kDash + kGap, 4); }},
+      {"PrnOgrada500",
+       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnOgrada500(c, 0, p, kDash + kGap, 3); }},
+      {"PrnOtksSkala5",
+       [](topo::Canvas& c, std::span<const topo::RNn> p) {
+         static std::map<size_t, topo::TNn> bottoms, fresh;
+         auto it = fresh.find(p.size());
+         if (it == fresh.end()) {
+           const topo::TNn top(p.begin(), p.end());
+           it = fresh.emplace(p.size(), lowered(top)).first;
+           bottoms.emplace(p.size(), it->second);
+         }
+         topo::TNn& bottom = bottoms[p.size()];
+         std::copy(it->second.begin(), it->second.end(), bottom.begin());
+         PrnOtksSkala5(c, 382, p, bottom, kDash + kGap, 4);
+       }},
+  };
+  return all;
+}
+
+// A canvas as a Qt host writes one: the pen position kept, each line-to one drawLine and
+// each box one QPainter call on the host's painter, with the host's pen and brush.
+class HostCanvas : public topo::Canvas {
+ public:
+  explicit HostCanvas(QPainter& p) : p_(p) {
+    p_.setPen(QPen(Qt::black, 1));
+    p_.setBrush(Qt::black);
   }
-}
-
-const char* walkerName(int64_t walker) {
-  switch (walker) {
-    case kRuslo:
-      return "PrnRuslo";
-    case kGranObl:
-      return "PrnGranObl";
-    case kKiariz:
-      return "PrnKiariz";
-    default:
-      return "PrnOtkos5";
+  topo::Pen pen() const override { return pen_; }
+  void setPen(const topo::Pen& pen) override {
+    pen_ = pen;
+    p_.setPen(QPen(Qt::black, std::max(1, pen.width)));
   }
-}
+  topo::Brush brush() const override { return brush_; }
+  void setBrush(const topo::Brush& brush) override { brush_ = brush; }
+  topo::Font font() const override { return font_; }
+  void setFont(const topo::Font& font) override { font_ = font; }
+  topo::Point penPos() const override { return pos_; }
+  void moveTo(int32_t x, int32_t y) override { pos_ = {x, y}; }
+  void lineTo(int32_t x, int32_t y) override {
+    p_.drawLine(pos_.x, pos_.y, x, y);
+    pos_ = {x, y};
+  }
+  void polyline(std::span<const topo::Point> pts) override {
+    for (size_t i = 1; i < pts.size(); ++i)
+      p_.drawLine(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+  }
+  void polygon(std::span<const topo::Point> pts) override {
+    QVector<QPoint> q;
+    q.reserve(static_cast<int>(pts.size()));
+    for (const topo::Point& pt : pts) q.push_back(QPoint(pt.x, pt.y));
+    p_.drawPolygon(q.constData(), static_cast<int>(q.size()), Qt::OddEvenFill);
+  }
+  void ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
+    p_.drawEllipse(box(x1, y1, x2, y2));
+  }
+  void rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
+    p_.drawRect(box(x1, y1, x2, y2));
+  }
+  void fillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
+    p_.fillRect(box(x1, y1, x2, y2), p_.brush());
+  }
+  void arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+           int32_t y4) override {
+    const QRect r = box(x1, y1, x2, y2);
+    p_.drawArc(r, angle(r, x3, y3), span(r, x3, y3, x4, y4));
+  }
+  void chord(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+             int32_t y4) override {
+    const QRect r = box(x1, y1, x2, y2);
+    p_.drawChord(r, angle(r, x3, y3), span(r, x3, y3, x4, y4));
+  }
+  void pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+           int32_t y4) override {
+    const QRect r = box(x1, y1, x2, y2);
+    p_.drawPie(r, angle(r, x3, y3), span(r, x3, y3, x4, y4));
+  }
+  uint32_t pixel(int32_t, int32_t) const override { return 0xFFFFFFFF; }
+  void setPixel(int32_t x, int32_t y, uint32_t) override { p_.drawPoint(x, y); }
+  void textOut(int32_t x, int32_t y, const std::string& text) override {
+    p_.drawText(x, y, QString::fromStdString(text));
+  }
 
-// How many canvas calls one polyline costs the walker, from a single recorded run.
-double callsPerLine(int64_t walker, int64_t kind) {
-  topo::RecordingCanvas cv;
-  walk(walker, cv, line(kind));
-  return static_cast<double>(cv.calls().size());
-}
+ private:
+  static QRect box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                 QPoint(std::max(x1, x2), std::max(y1, y2)));
+  }
+  // Qt's arcs in sixteenths of a degree, counter-clockwise from three o'clock.
+  static int angle(const QRect& r, int32_t x, int32_t y) {
+    const QPointF c = QRectF(r).center();
+    return static_cast<int>(std::lround(std::atan2(c.y() - y, x - c.x()) * 180.0 / M_PI * 16));
+  }
+  static int span(const QRect& r, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
+    if (x3 == x4 && y3 == y4) return 360 * 16;
+    int s = angle(r, x4, y4) - angle(r, x3, y3);
+    while (s <= 0) s += 360 * 16;
+    return s;
+  }
 
-void setCounters(benchmark::State& state, int64_t kind) {
-  state.SetItemsProcessed(state.iterations());
-  state.counters["segments"] = static_cast<double>(line(kind).size() - 1);
-}
+  QPainter& p_;
+  topo::Pen pen_;
+  topo::Brush brush_;
+  topo::Font font_;
+  topo::Point pos_;
+};
 
 // The Qt application that painting wants, on the offscreen platform unless the caller
 // chose one.
@@ -138,12 +212,16 @@ void ensureQt() {
   topo::ensureApplication();
 }
 
-// The image and painter that every painted case draws into, set up alike.
+// The image and painter that every painted case draws into, set up alike and large
+// enough for the zigzag of the given length.
 struct Raster {
-  Raster() : image(kImageW, kImageH, QImage::Format_ARGB32_Premultiplied) {
+  explicit Raster(int64_t segments)
+      : image(32 + 30 * kPerRow, 32 + 50 * static_cast<int>(segments / kPerRow + 1),
+              QImage::Format_ARGB32_Premultiplied) {
     ensureQt();
     image.fill(Qt::white);
     painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
   }
   ~Raster() {
     if (painter.isActive()) painter.end();
@@ -152,47 +230,68 @@ struct Raster {
   QPainter painter;
 };
 
-// Args: walker, line.
-void BM_WalkerRecording(benchmark::State& state) {
-  const int64_t walker = state.range(0), kind = state.range(1);
-  const topo::TNn& pts = line(kind);
-  topo::RecordingCanvas cv;
-  cv.setPen({0x000000, 1, topo::PenStyle::Solid});
-  cv.setBrush({0x000000, topo::BrushStyle::Solid});
-  for (auto _ : state) {
-    cv.clear();
-    walk(walker, cv, pts);
-    benchmark::DoNotOptimize(cv.calls().data());
+enum CanvasKind : int64_t { kNull = 0, kRecording = 1, kHost = 2 };
+
+const char* canvasName(int64_t kind) {
+  switch (kind) {
+    case kNull:
+      return "nothing";
+    case kRecording:
+      return "RecordingCanvas";
+    default:
+      return "host QPainter";
   }
-  state.SetLabel(walkerName(walker));
-  state.counters["calls"] = callsPerLine(walker, kind);
-  setCounters(state, kind);
 }
 
-// Args: walker, line, pen width.
-void BM_WalkerQtCanvas(benchmark::State& state) {
-  const int64_t walker = state.range(0), kind = state.range(1);
-  const auto width = static_cast<int32_t>(state.range(2));
-  const topo::TNn& pts = line(kind);
-  Raster r;
-  topo::QtCanvas cv(r.painter, &r.image);
-  cv.setPen({0x000000, width, topo::PenStyle::Solid});
-  cv.setBrush({0x000000, topo::BrushStyle::Solid});
-  for (auto _ : state) walk(walker, cv, pts);
-  r.painter.end();
-  benchmark::DoNotOptimize(r.image.constBits());
-  state.SetLabel(walkerName(walker));
-  state.counters["calls"] = callsPerLine(walker, kind);
-  setCounters(state, kind);
+// How many canvas calls one polyline costs the walker, from a single recorded run.
+double callsPerLine(const Walker& w, const topo::TNn& pts) {
+  topo::RecordingCanvas cv;
+  w.walk(cv, pts);
+  return static_cast<double>(cv.calls().size());
 }
 
-// Args: line, pen width. Qt cuts the dashes: the pattern is kDash, kGap in pen widths.
+void setCounters(benchmark::State& state, const topo::TNn& pts) {
+  state.SetItemsProcessed(state.iterations());
+  state.counters["segments"] = static_cast<double>(pts.size() - 1);
+}
+
+// Args: walker, canvas, segments.
+void BM_Walker(benchmark::State& state) {
+  const Walker& w = walkers()[static_cast<size_t>(state.range(0))];
+  const int64_t kind = state.range(1);
+  const topo::TNn& pts = line(state.range(2));
+  if (kind == kNull) {
+    bench::NullCanvas cv;
+    for (auto _ : state) w.walk(cv, pts);
+    benchmark::DoNotOptimize(cv.count());
+  } else if (kind == kRecording) {
+    topo::RecordingCanvas cv;
+    cv.setPen({0x000000, 1, topo::PenStyle::Solid});
+    cv.setBrush({0x000000, topo::BrushStyle::Solid});
+    for (auto _ : state) {
+      cv.clear();
+      w.walk(cv, pts);
+      benchmark::DoNotOptimize(cv.calls().data());
+    }
+  } else {
+    Raster r(state.range(2));
+    HostCanvas cv(r.painter);
+    for (auto _ : state) w.walk(cv, pts);
+    r.painter.end();
+    benchmark::DoNotOptimize(r.image.constBits());
+  }
+  state.SetLabel(std::string(w.name) + " on " + canvasName(kind));
+  state.counters["calls"] = callsPerLine(w, pts);
+  setCounters(state, pts);
+}
+
+// Args: segments, pen width. Qt cuts the dashes: the pattern is kDash, kGap in pen widths.
 void BM_QPainterDashed(benchmark::State& state) {
-  const int64_t kind = state.range(0);
+  const topo::TNn& pts = line(state.range(0));
   const auto width = static_cast<int>(state.range(1));
-  const std::vector<QVector<QPoint>> parts = pieces(line(kind));
-  Raster r;
-  r.painter.setRenderHint(QPainter::Antialiasing, false);
+  QVector<QPoint> poly;
+  for (const topo::RNn& p : pts) poly.push_back(QPoint(p.X, p.Y));
+  Raster r(state.range(0));
   QPen pen(QColor(Qt::black));
   pen.setWidth(width);
   pen.setCapStyle(Qt::RoundCap);
@@ -200,36 +299,26 @@ void BM_QPainterDashed(benchmark::State& state) {
   pen.setDashPattern({kDash / width, kGap / width});
   r.painter.setPen(pen);
   r.painter.setBrush(Qt::NoBrush);
-  for (auto _ : state) {
-    for (const QVector<QPoint>& p : parts) r.painter.drawPolyline(p.constData(), p.size());
-  }
+  for (auto _ : state) r.painter.drawPolyline(poly.constData(), static_cast<int>(poly.size()));
   r.painter.end();
   benchmark::DoNotOptimize(r.image.constBits());
   state.SetLabel("QPainter dashed pen");
-  setCounters(state, kind);
+  setCounters(state, pts);
 }
 
-void walkerArgs(benchmark::internal::Benchmark* b, bool widths) {
-  for (int64_t kind : {kZigzag, kBroken}) {
-    for (int64_t walker : {kRuslo, kGranObl, kKiariz, kOtkos5}) {
-      if (widths) {
-        for (int64_t w : {1, 3}) b->Args({walker, kind, w});
-      } else {
-        b->Args({walker, kind});
-      }
-    }
-  }
+void walkerArgs(benchmark::internal::Benchmark* b) {
+  const auto n = static_cast<int64_t>(walkers().size());
+  for (int64_t kind : {kNull, kRecording, kHost})
+    for (int64_t w = 0; w < n; ++w) b->Args({w, kind, 600});
+  // The growth with the vertices, on the canvas that does nothing.
+  for (int64_t segments : {150, 2400})
+    for (int64_t w = 0; w < n; ++w) b->Args({w, kNull, segments});
 }
 
-BENCHMARK(BM_WalkerRecording)
-    ->ArgNames({"walker", "broken"})
-    ->Apply([](benchmark::internal::Benchmark* b) { walkerArgs(b, false); });
-BENCHMARK(BM_WalkerQtCanvas)
-    ->ArgNames({"walker", "broken", "width"})
-    ->Apply([](benchmark::internal::Benchmark* b) { walkerArgs(b, true); });
+BENCHMARK(BM_Walker)->ArgNames({"walker", "canvas", "segments"})->Apply(walkerArgs);
 BENCHMARK(BM_QPainterDashed)
-    ->ArgNames({"broken", "width"})
-    ->ArgsProduct({{kZigzag, kBroken}, {1, 3}});
+    ->ArgNames({"segments", "width"})
+    ->ArgsProduct({{150, 600, 2400}, {1, 3}});
 
 }  // namespace
 

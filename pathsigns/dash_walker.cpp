@@ -1,6 +1,7 @@
 #include "dash_walker.h"
 
 #include "dmatemat.h"
+#include "line_notation.h"
 #include "numbers/numbers.h"
 #include "pen_steps.h"
 
@@ -11,16 +12,23 @@ void DashWalker::walk(std::span<const RNn> pts) {
   Acc = 0.0;
   Phase = kDashDue;
   Save = 0.0;
+  const Cycle c = cycle();
+  const bool solid = c.length > 0 && c.length * kStepsPerUnit < c.rounds;
   for (seg_ = 1; seg_ < pts_.size(); ++seg_) {
     const RNn a = segmentStart(), b = segmentEnd();
     if (a.X < 0 || b.X < 0) continue;
     Dirug(a.X, b.X, a.Y, b.Y, Len, Ang);
     if (Ang == NoDirection) continue;
-    if (!segment()) return;
+    if (solid) {
+      canvas_.moveTo(a.X, a.Y);
+      canvas_.lineTo(b.X, b.Y);
+      continue;
+    }
+    if (!segment(c)) return;
   }
 }
 
-bool DashWalker::segment() {
+bool DashWalker::segment(const Cycle& cycle) {
   PX = segmentStart().X;
   PY = segmentStart().Y;
   Acc = Acc + Len;
@@ -28,12 +36,15 @@ bool DashWalker::segment() {
     wholeSegment();
     return true;
   }
+  // Every round from a dash on books the same lengths, and the walker's counters repeat
+  // after a cycle of rounds, so a cycle that leaves Acc no smaller repeats for ever: each
+  // later one starts from the same state with at least as much length left. A segment
+  // that opens inside a gap has its first whole round after that gap.
+  bool measuring = Phase != kGapDue;
+  double cycleStart = Acc;
+  unsigned rounds = 0;
   for (;;) {
-    // A round of a dash and a gap that leaves Acc no smaller would repeat for ever: each
-    // later round starts from the same state with at least as much length left.
-    const double before = Acc;
-    const bool dashed = Phase != kGapDue && Acc >= Dash;
-    if (dashed) {
+    if (Phase != kGapDue && Acc >= Dash) {
       const double s = Phase == kDashDue ? Dash : Dash - (Acc - Len);
       const bool booked = dash(s);
       Phase = kGapDue;
@@ -57,7 +68,14 @@ bool DashWalker::segment() {
       dashToSegmentEnd(pen);
       return true;
     }
-    if (dashed && !(Acc < before)) return false;
+    if (!measuring) {
+      measuring = true;
+      cycleStart = Acc;
+    } else if (++rounds == cycle.rounds) {
+      if (!(Acc < cycleStart)) return false;
+      cycleStart = Acc;
+      rounds = 0;
+    }
   }
 }
 

@@ -35,15 +35,20 @@ Point at(RNn p) { return {p.X, p.Y}; }
 
 // The n dashes between the end dashes of a stretch M long, each gap and dash made longer
 // by whole canvas units so that together they take up M's remainder. With Absolute the
-// remainder of a negative M counts by its size.
+// remainder of a negative M counts by its size. Solid when the dashes would be too fine
+// to lay one by one on a side of Len.
 struct Fit {
   int64_t n;
   double gap, dash;
+  bool solid = false;
 };
 
-Fit fit(double M, double Gap, double Dash, bool Absolute) {
+Fit fit(double M, double Gap, double Dash, bool Absolute, double Len) {
   const double S = Gap + Dash;
   const long double q = divide(M, S);
+  if (tooFine(q, Len)) return {0, Gap, Dash, true};
+  // A negative count lays no dashes, however far below 64 bits it reaches.
+  if (q <= -1) return {0, Gap, Dash};
   const int64_t n = Trunc64(q);
   double f = static_cast<double>(q - n);
   if (Absolute) f = std::fabs(f);
@@ -65,12 +70,17 @@ void side(Canvas& c, RNn a, RNn b, double Gap, double Dash) {
   double Len = 0.0, Ang = 0.0;
   Dirug(a.X, b.X, a.Y, b.Y, Len, Ang);
   if (Ang == NoDirection) return;
+  const double M = static_cast<double>(Len - static_cast<long double>(Dash) - Gap / 2.0L);
+  const Fit f = fit(M, Gap, Dash, false, Len);
+  if (f.solid) {
+    stroke(c, at(a), at(b));
+    return;
+  }
   const Offset h = offset(Dash / 2.0L, Ang);
   const Real pen{a.X + h.x, a.Y + h.y};
   stroke(c, at(a), rnd(pen));
   stroke(c, at(b), minus(b, h));
-  const double M = static_cast<double>(Len - static_cast<long double>(Dash) - Gap / 2.0L);
-  layFit(c, pen, fit(M, Gap, Dash, false), Ang, 1);
+  layFit(c, pen, f, Ang, 1);
 }
 
 void oneSegment(Canvas& c, RNn p0, RNn p1, double Gap, double Dash) {
@@ -87,12 +97,16 @@ void oneSegment(Canvas& c, RNn p0, RNn p1, double Gap, double Dash) {
   }
   const long double whole = 3.0L * D + 2.0L * G;
   const double k = whole > Len ? static_cast<double>(Len / whole) : 1.0;
+  const double dash = static_cast<double>(k * D), gap = static_cast<double>(k * G);
+  const double M = static_cast<double>(Len / 2.0L - 1.5L * dash - gap / 2.0L);
+  const Fit f = fit(M, gap, dash, true, Len);
+  if (f.solid) {
+    stroke(c, at(p0), at(p1));
+    return;
+  }
   const Real A = along(real(at(p0)), Len / 2.0L - k * D / 2.0L, Ang);
   const Real B = along(real(at(p0)), k * D / 2.0L + Len / 2.0L, Ang);
   stroke(c, rnd(A), rnd(B));
-  const double dash = static_cast<double>(k * D), gap = static_cast<double>(k * G);
-  const double M = static_cast<double>(Len / 2.0L - 1.5L * dash - gap / 2.0L);
-  const Fit f = fit(M, gap, dash, true);
   layFit(c, B, f, Ang, 1);
   layFit(c, A, f, Ang, -1);
   const long double h = Len / 2.0L - dash / 2.0L;

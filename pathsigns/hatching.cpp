@@ -27,6 +27,13 @@ int64_t countOver(int32_t lo, int32_t hi, int32_t step) {
   return topo::Round64(side / step) + 1;
 }
 
+// The most steps that one outline is hatched with. Each step tests the outline's every
+// edge; an outline that would take more (a box the size of the 32-bit plane at a step of
+// a few units takes about 10^17) is left without hatching rather than hatched for days.
+// A sheet of A0 at 600 dots to the inch, hatched at steps of 2 every 10 units, takes
+// about 3·10^7.
+constexpr long double kMostSteps = 1 << 26;
+
 }  // namespace
 
 TOPO_EXPORT void PrnNeft(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, double A, double B,
@@ -52,6 +59,7 @@ TOPO_EXPORT void PrnNeft(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, d
   const int64_t lines = countOver(wmin, wmax, t);
   const int64_t steps = countOver(umin, umax, s);
   if (lines < 1 || steps < 1) return;
+  if (static_cast<long double>(lines) * steps > kMostSteps) return;
 
   int32_t w = wmin;
   for (int64_t l = 0; l < lines; ++l, w = topo::wrapAdd(w, t)) {

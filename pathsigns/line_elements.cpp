@@ -152,6 +152,12 @@ TOPO_EXPORT void PrnOtmel(Canvas& Canvas, double X, double Y, double L, double A
   // would divide by zero or lay the row backwards.
   if (!(L > 0 && D > 0)) return;
   const double N = static_cast<double>(L / (5.0L * D));
+  // Dots of almost no size and nearly no spacing: the row is drawn as the line it looks.
+  if (tooFine(N, L)) {
+    const Real p{X, Y};
+    stroke(Canvas, rnd(p), rnd(p, L, A));
+    return;
+  }
   const double S = static_cast<double>(L / static_cast<long double>(N));
   double r = D;
   Real q = along(Real{X, Y}, -static_cast<long double>(S), A);

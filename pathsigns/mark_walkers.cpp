@@ -43,6 +43,10 @@ class DotGroupWalker : public MarkWalker {
       : MarkWalker(c, gap, dash), R(r), N(n) {}
 
  protected:
+  // Every round ends in a group: the gap before it, one between each two dots, one after.
+  Cycle cycle() const override {
+    return {1, Dash + static_cast<long double>(Gap) * (N == 3 ? 4 : 3)};
+  }
   bool dash(double s) override {
     inkedStep(s);
     DotCnt = 1;
@@ -88,6 +92,15 @@ class EveryNthGapWalker : public MarkWalker {
 
  protected:
   virtual void mark() = 0;
+  // What a round's dash and the element book of the pattern's length.
+  virtual long double bookedDash() const { return Dash; }
+  virtual long double markLength() const { return 0; }
+
+  // N rounds (256 with N = 0), then the element and the gap after it.
+  Cycle cycle() const final {
+    const unsigned rounds = N == 0 ? 256 : N;
+    return {rounds, rounds * (bookedDash() + Gap) + markLength() + Gap};
+  }
 
   const int32_t R;
   const uint8_t N;
@@ -133,6 +146,8 @@ class RingWalker : public EveryNthGapWalker {
       : EveryNthGapWalker(c, gap, dash, r, n), Dashed(n > fewestDashed) {}
 
  protected:
+  long double bookedDash() const override { return Dashed ? Dash : 0; }
+  long double markLength() const override { return Dash; }
   bool dash(double s) override {
     if (!Dashed) return false;
     inkedStep(s);
@@ -155,6 +170,8 @@ class CableWalker : public DashWalker {
       : DashWalker(c, gap, dash), ArrowLen(arrowLen), Double2(double2) {}
 
  protected:
+  // The heads go on every other dash.
+  Cycle cycle() const override { return {2, 2 * (static_cast<long double>(Dash) + Gap)}; }
   bool dash(double s) override {
     if (Phase == kDashDue && K == 0) strlkarier(canvas(), PX, PY, Ang, ArrowLen, Double2);
     inkedStep(s);

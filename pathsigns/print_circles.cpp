@@ -69,10 +69,15 @@ void findCentre(int Side, std::span<const RDn> MapPts, uint8_t Mode, uint8_t Geo
     double A = 0.0;
     Dirug(p.X, q.X, p.Y, q.Y, D, A);
     if (A == NoDirection) return;
-    const LD turned = LD(A) + Side * kHalfPi;
+    // The turned direction and the reach to the far point are doubles before the far
+    // point is formed from them: the crossing of two bisector halves at the middle of a
+    // diameter lies on the very end of one of them, and which side of it the rounding
+    // puts the crossing decides whether points in the wrong order find a centre.
+    const double turned = static_cast<double>(LD(A) + Side * kHalfPi);
+    const double reachX = static_cast<double>(3 * LD(D) * std::cos(LD(turned)));
+    const double reachY = static_cast<double>(3 * LD(D) * std::sin(LD(turned)));
     b[k].M = {static_cast<double>((LD(p.X) + q.X) / 2), static_cast<double>((LD(p.Y) + q.Y) / 2)};
-    b[k].F = {static_cast<double>(b[k].M.X + 3 * LD(D) * std::cos(turned)),
-              static_cast<double>(b[k].M.Y + 3 * LD(D) * std::sin(turned))};
+    b[k].F = {b[k].M.X + reachX, b[k].M.Y + reachY};
   }
 
   LD sumX = 0;

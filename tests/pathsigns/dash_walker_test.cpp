@@ -76,7 +76,6 @@ TEST(DashWalker, SizesThatCannotEndStopWhereTheyStopUsingUpLength) {
   } cases[] = {
       {"both zero: one point, then the round repeats", 0, 0, {"moveTo 0 0", "lineTo 0 0"}},
       {"a negative dash outweighing no gap", 5, -5, {"moveTo 0 0", "lineTo -5 0"}},
-      {"sizes too small to change the length left", 1e-300, 1e-300, {"moveTo 0 0", "lineTo 0 0"}},
       // These end by themselves and keep every stroke.
       {"no gap is one line in dashes",
        0,
@@ -92,6 +91,24 @@ TEST(DashWalker, SizesThatCannotEndStopWhereTheyStopUsingUpLength) {
   for (const auto& c : cases) EXPECT_EQ(ruslo({{0, 0}, {20, 0}}, c.gap, c.dash), c.want) << c.what;
   // With both zero every segment would hang: the walk ends at the first.
   EXPECT_EQ(ruslo({{0, 0}, {20, 0}, {20, 20}}, 0, 0), (Script{"moveTo 0 0", "lineTo 0 0"}));
+}
+
+TEST(DashWalker, PatternsFarBelowACanvasUnitDrawTheLineSolid) {
+  // A round of dash and gap under 1/1024 of a unit: each drawn segment is one stroke, and
+  // the walk takes no more rounds than the line has segments (with the rounds themselves,
+  // 10^11 of them on this line, it would not end within hours).
+  const Pts bent{{0, 0}, {100, 0}, {-1, 7}, {100, 50}, {100, 50}, {0, 90}};
+  const Script solid{"moveTo 0 0", "lineTo 100 0", "moveTo 100 50", "lineTo 0 90"};
+  const struct {
+    const char* what;
+    double gap, dash;
+  } cases[] = {
+      {"both 10^-9", 1e-9, 1e-9},
+      {"both too small to change the length left", 1e-300, 1e-300},
+      {"a dash of nothing and a tiny gap", 1e-6, 0},
+      {"a negative gap that leaves a sliver", -1, 1 + 1e-6},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ruslo(bent, c.gap, c.dash), solid) << c.what;
 }
 
 // A walker of the kind that adds marks to the pattern: it notes the end of every gap.

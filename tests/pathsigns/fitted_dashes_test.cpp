@@ -103,6 +103,26 @@ TEST(PrnNaves, DiagonalSidesEndAtRoundedPoints) {
             line(0, 0, 3, 4) + line(30, 40, 27, 36) + line(6, 8, 13, 18) + line(16, 22, 23, 31));
 }
 
+TEST(PrnNaves, DashesFarBelowACanvasUnitDrawTheSidesSolid) {
+  // 10^11 dashes to a side at 10^-9; with more than 1024 to a unit each side is one
+  // stroke.
+  const Pts outline = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  const Script sides = line(0, 0, 100, 0) + line(100, 0, 100, 100) + line(100, 100, 0, 100);
+  EXPECT_EQ(naves(outline, 1e-9, 1e-9), sides);
+  EXPECT_EQ(naves(outline, 1e-300, 1e-300), sides) << "a count beyond 64 bits";
+  EXPECT_EQ(naves({{0, 0}, {100, 0}}, 1e-9, 1e-9), line(0, 0, 100, 0));
+  EXPECT_EQ(naves({{7, 3}, {60, 90}, {0, 0}}, 2e-7, 1e-9), line(7, 3, 60, 90));
+  // A negative total far below a unit lays no dashes between the ends, as any negative
+  // count does, without a count beyond 64 bits.
+  EXPECT_EQ(naves({{0, 0}, {0, 100}, {100, 100}, {100, 0}}, -1e-300, 0),
+            line(0, 0, 0, 0) + line(0, 100, 0, 100) + line(0, 100, 0, 100) +
+                line(100, 100, 100, 100) + line(100, 100, 100, 100) + line(100, 0, 100, 0));
+  // Down to 1024 dashes to a unit the pattern is laid as it stands: 50 000 of them on a
+  // side of 50.
+  const Script fine = naves({{0, 0}, {50, 0}, {50, 1}, {50, 2}}, 0.0005, 0.0005);
+  EXPECT_GT(fine.size(), 2u * 49000);
+}
+
 TEST(PrnNaves, ZeroSizesAreADivisionByZero) {
   EXPECT_THROW(naves({{0, 0}, {100, 0}}, 0, 0), topo::MathError);
   EXPECT_THROW(naves({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, 0, 0), topo::MathError);

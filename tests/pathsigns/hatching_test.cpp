@@ -146,6 +146,18 @@ TEST(Hatching, BoxesAtTheEndsOfThe32BitRange) {
   EXPECT_NO_THROW(PrnNeft(rc, wider, 1e9, 5e8, 0));
 }
 
+TEST(Hatching, OutlinesTooLargeToHatchInReasonableWorkAreLeftBlank) {
+  // Across the whole 32-bit plane: 1.7·10^8 lines of 2.1·10^9 steps each. Left blank,
+  // at once.
+  const int32_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+  const Pts plane = {{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}, {lo, lo}};
+  EXPECT_TRUE(hatch(plane, 20, 25, 0).empty());
+  EXPECT_TRUE(hatch(plane, 20, 25, 1).empty());
+  // A square of 10^6 at steps of 2 every 25 units would take 2·10^10 steps.
+  const Pts big = {{0, 0}, {1000000, 0}, {1000000, 1000000}, {0, 1000000}, {0, 0}};
+  EXPECT_TRUE(hatch(big, 20, 25, 0).empty());
+}
+
 TEST(Hatching, ExportedByNameFromThePlugin) {
   const topotest::Loaded lib("Pathsigns.so");
   const auto neft = lib.fn<decltype(PrnNeft)>("PrnNeft");

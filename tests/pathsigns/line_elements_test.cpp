@@ -145,6 +145,9 @@ TEST(LineElements, DotRowShrinksToItsLastRadius) {
       {"a zero L would divide 0 by 0: nothing", 0, 1, {}},
       {"negative sizes: nothing", -20, -1, {}},
       {"a D that is no number: nothing", 20, std::numeric_limits<double>::quiet_NaN(), {}},
+      {"dots too fine to lay one by one (4·10^9 of them) are the line they look like", 20, 1e-9,
+       {"moveTo 0 100", "lineTo 20 100"}},
+      {"the same beyond 32 bits of dots", 20, 1e-300, {"moveTo 0 100", "lineTo 20 100"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(draw([&](Canvas& cv) { PrnOtmel(cv, 0, 100, c.L, 0, c.D); }), c.want) << c.what;

@@ -289,6 +289,24 @@ TEST(PrnKabel, PutsHeadsOnEveryOtherDash) {
         << c.what;
 }
 
+TEST(MarkWalkers, PatternsFarBelowACanvasUnitDrawTheLineSolid) {
+  const Pts pts{{0, 0}, {50, 0}, {50, 50}};
+  const Script solid = line(0, 0, 50, 0) + line(50, 0, 50, 50);
+  const struct {
+    const char* what;
+    std::function<void(Canvas&)> f;
+  } cases[] = {
+      {"PrnGranObl", [&](Canvas& c) { PrnGranObl(c, pts, 1e-9, 1e-9, 1, 3); }},
+      {"PrnGazoprd", [&](Canvas& c) { PrnGazoprd(c, pts, 1e-9, 1e-9, 3, 1, 1); }},
+      {"PrnKiariz", [&](Canvas& c) { PrnKiariz(c, pts, 1e-9, 1e-9, 2, 2); }},
+      {"PrnKiariz, a ring every 256 gaps of almost nothing",
+       [&](Canvas& c) { PrnKiariz(c, pts, 1e-15, 1e-3, 2, 0); }},
+      {"PrnOgrMetFund5", [&](Canvas& c) { PrnOgrMetFund5(c, pts, 1e-9, 1e-9, 2, 1); }},
+      {"PrnKabel", [&](Canvas& c) { PrnKabel(c, pts, 1e-9, 1e-9, 4, 1); }},
+  };
+  for (const auto& c : cases) EXPECT_EQ(draw(c.f), solid) << c.what;
+}
+
 TEST(MarkWalkers, SizesThatCannotEndStopTheWalk) {
   const Pts pts{{0, 0}, {50, 0}, {50, 50}};
   // Each returns; what they draw before the walk stops is the plain walker's business.

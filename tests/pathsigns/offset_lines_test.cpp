@@ -150,6 +150,74 @@ TEST(OffsetLines, SplineDoublesItsEndsAndKeepsThem) {
   EXPECT_EQ(s[17], "lineTo 140 0");
 }
 
+// The point of a span at t = j/7 from the B-spline's blending functions, in exact integer
+// arithmetic: 6·7^3 times the point is (7-j)^3 C0 + (3j^3 - 42j^2 + 1372) C1 +
+// (-3j^3 + 21j^2 + 147j + 343) C2 + j^3 C3; the quotient by 2058 rounds halves to even.
+int32_t blended(int64_t c0, int64_t c1, int64_t c2, int64_t c3, int64_t j) {
+  const int64_t n = (7 - j) * (7 - j) * (7 - j) * c0 + (3 * j * j * j - 42 * j * j + 1372) * c1 +
+                    (-3 * j * j * j + 21 * j * j + 147 * j + 343) * c2 + j * j * j * c3;
+  const int64_t d = 2058;
+  int64_t q = n / d, r = n % d;
+  if (r < 0) q -= 1, r += d;
+  if (2 * r > d || (2 * r == d && q % 2 != 0)) q += 1;
+  return static_cast<int32_t>(q);
+}
+
+// The smoothed line from the blending functions, the ends doubled among the controls.
+Pts blendedSpline(const Pts& p) {
+  Pts c = {p.front()};
+  c.insert(c.end(), p.begin(), p.end());
+  c.push_back(p.back());
+  Pts out = {p.front()};
+  for (size_t s = 1; s < p.size(); ++s)
+    for (int j = 0; j < 8; ++j)
+      out.push_back({blended(c[s - 1].X, c[s].X, c[s + 1].X, c[s + 2].X, j),
+                     blended(c[s - 1].Y, c[s].Y, c[s + 1].Y, c[s + 2].Y, j)});
+  out.back() = p.back();
+  return out;
+}
+
+TEST(OffsetLines, SplineSpansMeetAtTheirJointEvenOnAHalf) {
+  // The right line of the corner at W = 3 is (0, 3), (98, 2), (97, 100); the two spans
+  // meet at (C1 + 4 C2 + C3)/6 = (489/6, 111/6) = (81.5, 18.5), which rounds to (82, 18)
+  // at the end of the first span and at the start of the second alike.
+  topo::RecordingCanvas rc;
+  PrnDoishParallel(rc, kCorner, 3, 10);
+  const Script s = rc.script();
+  ASSERT_EQ(s.size(), 2u * 18u);
+  EXPECT_EQ(s[18], "moveTo 0 3");
+  EXPECT_EQ(s[18 + 8], "lineTo 82 18");
+  EXPECT_EQ(s[18 + 9], "lineTo 82 18");
+
+  // On curved lines of every width from 3 to 40 the spans meet, and every point is the
+  // exact one.
+  const std::vector<Pts> lines = {kCorner,
+                                  {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+                                  {{10, 10}, {47, 91}, {133, 20}, {180, 170}, {260, 40}},
+                                  {{0, 0}, {31, 7}, {50, 50}, {7, 80}, {90, 120}, {91, 200}}};
+  for (const Pts& line : lines) {
+    for (int32_t w = 3; w <= 40; ++w) {
+      topo::RecordingCanvas band;
+      PrnDoishParallel(band, line, w, 10);
+      const Script got = band.script();
+      // The left line's strokes, then the right line's.
+      const size_t per = 8 * (line.size() - 1) + 2;
+      ASSERT_EQ(got.size(), 2 * per);
+      for (size_t side = 0; side < 2; ++side)
+        for (size_t k = 1; k + 1 < line.size(); ++k)
+          EXPECT_EQ(got[side * per + 8 * k], got[side * per + 8 * k + 1])
+              << "W " << w << ", joint " << k << " of side " << side;
+    }
+    for (int32_t w : {3, 7, 20}) {
+      Pts l = line;
+      for (RNn& p : l) p.Y += w;  // any line will do: the spline of the points themselves
+      Pts smoothed = l;
+      topo::path::PrnSpline(static_cast<int32_t>(l.size()), smoothed);
+      EXPECT_EQ(smoothed, blendedSpline(l)) << "W " << w;
+    }
+  }
+}
+
 TEST(OffsetLines, SplineOfPartOfALine) {
   Pts line = {{0, 0}, {70, 70}, {140, 0}};
   topo::path::PrnSpline(2, line);

@@ -79,8 +79,10 @@ TEST(PrintCircles, CentreOfClockwisePointsAsACanvasPixel) {
   EXPECT_EQ(centre(kClockwise), (Pixel{110, 110}));
   // Scale and offset apply to the differences from the origin.
   EXPECT_EQ(centre(kClockwise, 0, 0, 1000, 0, 0.5, -3), (Pixel{-3 + 50, -3 + 50}));
-  // Points that run the other way are the other try's.
+  // Points that run the other way are the other try's: the first finds no centre.
+  EXPECT_EQ(centre(kCounter), (Pixel{0, 0}));
   EXPECT_EQ(centreAlt(kCounter), (Pixel{110, 110}));
+  EXPECT_EQ(centreAlt(kClockwise), (Pixel{0, 0}));
   EXPECT_EQ(centre(kClockwiseSkew), (Pixel{110, 110}));
   EXPECT_EQ(centre(kCounterSkew), (Pixel{0, 0}));
   EXPECT_EQ(centreAlt(kCounterSkew), (Pixel{110, 110}));
