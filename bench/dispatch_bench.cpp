@@ -1,7 +1,11 @@
-// What the dispatch adds to the drawing: Znchk over every code of its table against the
-// direct calls of the same routines with the same arguments, on RecordingCanvas (the
-// cost of the routines and the dispatch alone) and on QtCanvas into a raster image
-// (with painting). The difference is the angle conversion and the code lookup.
+// What the dispatch adds to the drawing, and what the dispatchers' own work weighs
+// beside the painting: Znchk and Znchk5Prn over every code of their tables against the
+// direct calls of the same routines with the same arguments, on a canvas that does
+// nothing (the dispatchers' and routines' arithmetic alone), on RecordingCanvas (that
+// and a record of every call) and on QtCanvas into a raster image (with painting).
+// Null over QtImage is the share of the symbols' own work in a real drawing; the
+// difference between a dispatcher and the direct calls is the angle conversion and the
+// code lookup.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -14,23 +18,35 @@
 #include "canvas/qt_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "dispatch.h"
+#include "null_canvas.h"
 
 namespace {
 
 using dispatchrows::Args;
+using Dispatcher = void (*)(topo::Canvas&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                            uint8_t, double, double);
 
 struct Coded {
   int32_t code;
   dispatchrows::Direct draw;
 };
 
+// Every code of a table, each with the direct drawing of its row.
+template <size_t N>
+std::vector<Coded> codesOf(const dispatchrows::Row (&rows)[N]) {
+  std::vector<Coded> v;
+  for (const dispatchrows::Row& r : rows)
+    for (int32_t code : dispatchrows::codesOf(r.codes)) v.push_back({code, r.draw});
+  return v;
+}
+
 const std::vector<Coded>& plainCodes() {
-  static const std::vector<Coded> all = [] {
-    std::vector<Coded> v;
-    for (const dispatchrows::Row& r : dispatchrows::kZnchkRows)
-      for (int32_t code : dispatchrows::codesOf(r.codes)) v.push_back({code, r.draw});
-    return v;
-  }();
+  static const std::vector<Coded> all = codesOf(dispatchrows::kZnchkRows);
+  return all;
+}
+
+const std::vector<Coded>& fiveCodes() {
+  static const std::vector<Coded> all = codesOf(dispatchrows::kZnchk5Rows);
   return all;
 }
 
@@ -41,18 +57,47 @@ Args argsFor(int32_t code) {
   return a;
 }
 
-void viaZnchk(topo::Canvas& c) {
-  for (const Coded& k : plainCodes()) {
+// Every code of the table through its dispatcher, or straight through its row's drawing.
+struct Plain {
+  static const std::vector<Coded>& codes() { return plainCodes(); }
+  static constexpr Dispatcher dispatch = Znchk;
+};
+struct Five {
+  static const std::vector<Coded>& codes() { return fiveCodes(); }
+  static constexpr Dispatcher dispatch = Znchk5Prn;
+};
+
+template <class Table>
+void viaDispatcher(topo::Canvas& c) {
+  for (const Coded& k : Table::codes()) {
     const Args a = argsFor(k.code);
-    Znchk(c, a.Code, a.X, a.Y, a.Size, a.D, a.E, a.Flags, a.GSize, a.AngleDeg);
+    Table::dispatch(c, a.Code, a.X, a.Y, a.Size, a.D, a.E, a.Flags, a.GSize, a.AngleDeg);
   }
 }
 
+template <class Table>
 void direct(topo::Canvas& c) {
-  for (const Coded& k : plainCodes()) k.draw(c, argsFor(k.code));
+  for (const Coded& k : Table::codes()) k.draw(c, argsFor(k.code));
 }
 
-template <void (*Draw)(topo::Canvas&)>
+template <class Table>
+void setItems(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Table::codes().size()));
+  state.counters["codes"] = static_cast<double>(Table::codes().size());
+}
+
+// The dispatcher's own work: its arithmetic and the routines', with no drawing at all.
+template <class Table, void (*Draw)(topo::Canvas&)>
+void onNull(benchmark::State& state) {
+  bench::NullCanvas nc;
+  for (auto _ : state) {
+    Draw(nc);
+    benchmark::DoNotOptimize(nc.count());
+  }
+  setItems<Table>(state);
+}
+
+template <class Table, void (*Draw)(topo::Canvas&)>
 void onRecording(benchmark::State& state) {
   topo::RecordingCanvas rc;
   for (auto _ : state) {
@@ -60,18 +105,23 @@ void onRecording(benchmark::State& state) {
     benchmark::DoNotOptimize(rc.calls().data());
     rc.clear();
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(plainCodes().size()));
+  setItems<Table>(state);
 }
 
-template <void (*Draw)(topo::Canvas&)>
+// As a host paints a print raster: QPainter on an image, solid pen and brush, no
+// antialiasing.
+template <class Table, void (*Draw)(topo::Canvas&)>
 void onQtImage(benchmark::State& state) {
   QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
   topo::QtCanvas qc(painter, &image);
+  qc.setPen({0x000000, 1, topo::PenStyle::Solid});
   qc.setBrush({0x404040, topo::BrushStyle::Solid});
   for (auto _ : state) Draw(qc);
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(plainCodes().size()));
+  painter.end();
+  benchmark::DoNotOptimize(image.constBits());
+  setItems<Table>(state);
 }
 
 // The dispatch alone: codes that no row holds, so only the angle and the lookup run.
@@ -82,11 +132,17 @@ void missesOnRecording(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 300);
 }
 
-BENCHMARK(onRecording<direct>)->Name("Recording/direct");
-BENCHMARK(onRecording<viaZnchk>)->Name("Recording/Znchk");
-BENCHMARK(onQtImage<direct>)->Name("QtImage/direct");
-BENCHMARK(onQtImage<viaZnchk>)->Name("QtImage/Znchk");
+BENCHMARK(onRecording<Plain, direct<Plain>>)->Name("Recording/direct");
+BENCHMARK(onRecording<Plain, viaDispatcher<Plain>>)->Name("Recording/Znchk");
+BENCHMARK(onQtImage<Plain, direct<Plain>>)->Name("QtImage/direct");
+BENCHMARK(onQtImage<Plain, viaDispatcher<Plain>>)->Name("QtImage/Znchk");
 BENCHMARK(missesOnRecording)->Name("Recording/Znchk_code_outside_table");
+BENCHMARK(onNull<Plain, viaDispatcher<Plain>>)->Name("Null/Znchk");
+BENCHMARK(onNull<Five, viaDispatcher<Five>>)->Name("Null/Znchk5Prn");
+BENCHMARK(onRecording<Five, direct<Five>>)->Name("Recording/direct5");
+BENCHMARK(onRecording<Five, viaDispatcher<Five>>)->Name("Recording/Znchk5Prn");
+BENCHMARK(onQtImage<Five, direct<Five>>)->Name("QtImage/direct5");
+BENCHMARK(onQtImage<Five, viaDispatcher<Five>>)->Name("QtImage/Znchk5Prn");
 
 }  // namespace
 

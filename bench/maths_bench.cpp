@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kDeg = M_PI / 180.0;
 constexpr double kL0 = 69.0 * kDeg;
-constexpr size_t kPoints = 1024;
+constexpr size_t kPoints = 100000;
 
 struct Geo {
   double B, L;

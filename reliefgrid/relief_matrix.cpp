@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "text/text.h"
 
 namespace topo {
 
@@ -98,28 +97,18 @@ TMatrizaForm::TMatrizaForm(WindowHandle owner) : Form(owner) {
   setTabOrder(BitBtn1, BitBtn2);
   RadioButton1->setFocus();
 
-  // The buttons close the form whatever their handler did, as a modal result does.
-  QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] {
-    handle([this] { BitBtn1Click(); });
-    accept();
-  });
-  QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] {
-    handle([this] { BitBtn2Click(); });
-    reject();
+  setOkButton(BitBtn1, [this] { BitBtn1Click(); });
+  setCancelButton(BitBtn2, [this] { BitBtn2Click(); }, CloseBox::Closes);
+  // The fields are read after the dialog whichever way it closed.
+  checkBeforeClosing([this] {
+    fieldNumber(Edit1);
+    fieldNumber(Edit2);
   });
 }
 
 void TMatrizaForm::BitBtn1Click() { MatrizaOk = 1; }
 
 void TMatrizaForm::BitBtn2Click() { MatrizaOk = 0; }
-
-void TMatrizaForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    BitBtn2->click();
-    return;
-  }
-  Form::keyPressEvent(event);
-}
 
 }  // namespace topo
 
@@ -128,8 +117,8 @@ void ShowMatrzFrm(topo::WindowHandle AppHandle, double& Step, double& Section, u
   using namespace topo;
   auto form = std::make_unique<TMatrizaForm>(AppHandle);
   form->execModal();
-  Step = readReal(form->Edit1->text().toStdString());
-  Section = readReal(form->Edit2->text().toStdString());
+  Step = Form::fieldNumber(form->Edit1);
+  Section = Form::fieldNumber(form->Edit2);
   Refine = form->RadioButton1->isChecked() ? 1 : 0;
   OK = MatrizaOk;
 }

@@ -1,6 +1,13 @@
 // Rounding and checked real arithmetic with the conventions of the libraries: Round
 // sends halves to the even neighbour, Trunc goes towards zero, and a value that is not
 // finite or does not fit is never converted (MathError instead).
+//
+// Round and Trunc run for every vertex of every symbol, so they are inline: rint rounds
+// in the default rounding mode (halves to even) without the saving and restoring of the
+// floating-point environment that nearbyint pays on every call, and an integral value
+// of at most 53 bits converts exactly through double, which spares the x87 control-word
+// switch of a direct conversion from long double. What does not fit takes the
+// out-of-line path, which raises the error.
 #pragma once
 
 #include <cmath>
@@ -10,12 +17,41 @@
 
 namespace topo {
 
+namespace numbers_detail {
+
+// The cold paths: each re-checks x and either returns the converted value (a 64-bit
+// result beyond 53 bits) or raises MathError naming the operation and x.
+[[noreturn, gnu::cold]] void notAnInteger(const char* what, long double x);
+[[gnu::cold]] int64_t round64Wide(long double x);
+[[gnu::cold]] int64_t trunc64Wide(long double x);
+
+inline constexpr long double kTwo53 = 9007199254740992.0L;
+
+}  // namespace numbers_detail
+
 // Round to the nearest 32-bit integer, halves to even.
-int32_t Round(long double x);
+inline int32_t Round(long double x) {
+  const long double r = std::rint(x);
+  if (!(r >= -2147483648.0L && r <= 2147483647.0L)) [[unlikely]]
+    numbers_detail::notAnInteger("Round", x);
+  return static_cast<int32_t>(static_cast<double>(r));
+}
+
 // Round to the nearest 64-bit integer, halves to even.
-int64_t Round64(long double x);
+inline int64_t Round64(long double x) {
+  const long double r = std::rint(x);
+  if (!(r > -numbers_detail::kTwo53 && r < numbers_detail::kTwo53)) [[unlikely]]
+    return numbers_detail::round64Wide(x);
+  return static_cast<int64_t>(static_cast<double>(r));
+}
+
 // Truncate towards zero to a 32-bit integer.
-int32_t Trunc(long double x);
+inline int32_t Trunc(long double x) {
+  if (!(x > -2147483649.0L && x < 2147483648.0L)) [[unlikely]]
+    numbers_detail::notAnInteger("Trunc", x);
+  return static_cast<int32_t>(x);
+}
+
 int64_t Trunc64(long double x);
 
 // x / y, with a zero divisor (or a non-finite result) raised as MathError.
