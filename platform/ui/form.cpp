@@ -1,11 +1,14 @@
 #include "ui/form.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QShowEvent>
 #include <QWindow>
 #include <exception>
 
 #include "ui/application.h"
+#include "text/text.h"
 #include "ui/message.h"
 
 namespace topo {
@@ -55,14 +58,58 @@ void Form::showModeless() {
   show();
 }
 
-void Form::handle(const std::function<void()>& handler) {
+bool Form::handle(const std::function<void()>& handler) {
   try {
     handler();
+    return true;
   } catch (const std::exception& e) {
     showError(e.what());
   } catch (...) {
     showError("Unknown exception");
   }
+  return false;
+}
+
+double Form::fieldNumber(const QLineEdit* edit) {
+  return readFieldReal(edit->text().toStdString());
+}
+
+void Form::setOkButton(QAbstractButton* button, std::function<void()> handler) {
+  QObject::connect(button, &QAbstractButton::clicked, this, [this, handler] {
+    // The check first, so that a refused entry leaves the state that the handler
+    // would write as it was.
+    if (!mayClose()) return;
+    if (handler && !handle(handler)) return;
+    accept();
+  });
+}
+
+void Form::setCancelButton(QAbstractButton* button, std::function<void()> handler, CloseBox box) {
+  cancel_ = std::move(handler);
+  closeBox_ = box;
+  if (button != nullptr)
+    QObject::connect(button, &QAbstractButton::clicked, this, [this] { reject(); });
+}
+
+bool Form::mayClose() { return !closeCheck_ || handle(closeCheck_); }
+
+void Form::done(int result) {
+  if (!mayClose()) return;
+  QDialog::done(result);
+}
+
+void Form::reject() {
+  if (!mayClose()) return;
+  // As a modal result does, the button closes the form whatever its handler did.
+  if (cancel_ && !(byCloseBox_ && closeBox_ == CloseBox::Closes)) handle(cancel_);
+  QDialog::reject();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  // QDialog turns the close box into reject() and keeps the window when it stays open.
+  byCloseBox_ = true;
+  QDialog::closeEvent(event);
+  byCloseBox_ = false;
 }
 
 void Form::showEvent(QShowEvent* event) {

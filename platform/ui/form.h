@@ -7,12 +7,16 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QLabel>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
+class QCloseEvent;
+class QLineEdit;
 class QWindow;
 
 namespace topo {
@@ -31,8 +35,9 @@ class Form : public QDialog {
   // Shows the form without a modal loop, owned like a modal one.
   void showModeless();
 
-  // Runs Handler as an event handler: an exception is reported and swallowed.
-  static void handle(const std::function<void()>& handler);
+  // Runs Handler as an event handler: an exception is reported and swallowed. True when
+  // the handler ran to its end.
+  static bool handle(const std::function<void()>& handler);
 
   // A button's click wired to a handler member of the derived form.
   template <class F, class Obj>
@@ -43,11 +48,33 @@ class Form : public QDialog {
   // The handler of the form's first show (the VCL's OnShow).
   void onShow(std::function<void()> handler) { onShow_ = std::move(handler); }
 
-  // A new component called Name, a child of Parent (the form itself by default).
+  // What the window's close box does on a form with a Cancel handler.
+  enum class CloseBox {
+    Cancels,  // runs the Cancel handler, as the Cancel button does
+    Closes,   // only closes: the state the handler writes stays as it was
+  };
+  // The standard OK button: its click runs Handler (none: nothing) and closes the form as
+  // accepted, unless the handler raised (a refused entry keeps the form open).
+  void setOkButton(QAbstractButton* button, std::function<void()> handler = {});
+  // The standard Cancel button: its click, the Escape key and, unless Box says otherwise,
+  // the window's close box run Handler (none: nothing) and close the form as rejected.
+  void setCancelButton(QAbstractButton* button, std::function<void()> handler = {},
+                       CloseBox box = CloseBox::Cancels);
+  // A check that runs whenever the form is about to close, whichever way: when it
+  // raises, its error is shown and the form stays open. For the forms whose fields the
+  // export reads after the dialog, so that no value the host cannot use leaves it.
+  void checkBeforeClosing(std::function<void()> check) { closeCheck_ = std::move(check); }
+
+  // A number field's value (see readFieldReal): ConvertError for one that is not finite.
+  static double fieldNumber(const QLineEdit* edit);
+
+  // A new component called Name, a child of Parent (the form itself by default). A label
+  // shows its text as given, never as markup: the texts come from files and the host.
   template <class W>
   W* make(const char* name, QWidget* parent = nullptr) {
     W* w = new W(parent != nullptr ? parent : this);
     w->setObjectName(QString::fromLatin1(name));
+    if constexpr (std::is_base_of_v<QLabel, W>) w->setTextFormat(Qt::PlainText);
     return w;
   }
   // The component called Name; std::logic_error when the form has none of that type.
@@ -58,15 +85,26 @@ class Form : public QDialog {
     return w;
   }
 
+  // Every way of closing ends here: Escape and the close box reach reject(), the
+  // buttons accept() or reject().
+  void done(int result) override;
+  void reject() override;
+
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void attachOwner();
+  bool mayClose();
 
   WindowHandle owner_;
   QWindow* ownerWindow_ = nullptr;
   std::function<void()> onShow_;
+  std::function<void()> cancel_;
+  CloseBox closeBox_ = CloseBox::Cancels;
+  bool byCloseBox_ = false;
+  std::function<void()> closeCheck_;
 };
 
 }  // namespace topo

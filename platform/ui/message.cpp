@@ -24,11 +24,13 @@ void show(const std::string& text, bool error) {
   if (guiRunning()) {
     QWidget* parent = QApplication::activeModalWidget();
     if (parent == nullptr) parent = QApplication::activeWindow();
-    const QString title = QApplication::applicationDisplayName();
-    if (error)
-      QMessageBox::critical(parent, title, QString::fromStdString(text));
-    else
-      QMessageBox::information(parent, title, QString::fromStdString(text));
+    // The texts name files, layers and what the user typed: shown as they are, never
+    // as markup (a rich text would fetch the images it names).
+    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information,
+                    QApplication::applicationDisplayName(), QString::fromStdString(text),
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     return;
   }
   std::fprintf(stderr, "%s\n", text.c_str());

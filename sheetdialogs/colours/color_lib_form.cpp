@@ -180,7 +180,7 @@ TColorLibFrm::TColorLibFrm(WindowHandle owner)
   all->setSizeConstraint(QLayout::SetFixedSize);
 
   onClick(OKButton, this, &TColorLibFrm::OKButtonClick);
-  QObject::connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  setCancelButton(CancelButton);
 }
 
 void TColorLibFrm::FormCreate() { showColorLib(shapes_); }

@@ -102,8 +102,29 @@ std::string colorLibPath() { return programFolder() + "ColorLib.txt"; }
 void readColorLib(const std::string& path, ColorLib& lib) {
   if (!FileExists(path)) return;
   const std::vector<std::string> lines = readTextLines(path);
-  for (int k = 0; k < kColorLibLines; ++k)
-    lib[k] = StringToColor(k < static_cast<int>(lines.size()) ? lines[k] : std::string());
+  // A bad line keeps its colour and the reading goes on: saving the library then keeps
+  // the colours of the lines after it.
+  std::vector<int> bad;
+  std::string firstBad;
+  for (int k = 0; k < kColorLibLines; ++k) {
+    const std::string line = k < static_cast<int>(lines.size()) ? lines[k] : std::string();
+    try {
+      lib[k] = StringToColor(line);
+    } catch (const ConvertError&) {
+      if (bad.empty()) firstBad = line;
+      bad.push_back(k + 1);
+    }
+  }
+  if (bad.empty()) return;
+  std::string numbers;
+  for (size_t i = 0; i < bad.size(); ++i) {
+    if (i > 0) numbers += i + 1 == bad.size() ? " and " : ", ";
+    numbers += std::to_string(bad[i]);
+  }
+  const std::string quote = "'" + quoteInput(firstBad) + "'";
+  if (bad.size() == 1) throw ConvertError(path + ": line " + numbers + " is not a colour: " + quote);
+  throw ConvertError(path + ": lines " + numbers + " are not colours; line " +
+                     std::to_string(bad.front()) + ": " + quote);
 }
 
 void writeColorLib(const std::string& path, const ColorLib& lib) {

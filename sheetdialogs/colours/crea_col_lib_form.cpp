@@ -105,7 +105,7 @@ TCreaColLibForm::TCreaColLibForm(WindowHandle owner) : Form(owner) {
 
   bars_[0]->setFocus();
   onClick(SaveButton, this, &TCreaColLibForm::SaveButtonClick);
-  QObject::connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  setCancelButton(CancelButton);
 }
 
 void TCreaColLibForm::FormCreate() {

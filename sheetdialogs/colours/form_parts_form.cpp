@@ -50,14 +50,8 @@ QHBoxLayout* dialogButtons(Form& form, const char* okCaption, QPushButton*& ok,
 }
 
 void wireOkByte(Form& form, QPushButton* ok, QPushButton* cancel, uint8_t& okByte) {
-  QObject::connect(ok, &QPushButton::clicked, &form, [&form, &okByte] {
-    okByte = 1;
-    form.accept();
-  });
-  QObject::connect(cancel, &QPushButton::clicked, &form, [&form, &okByte] {
-    okByte = 0;
-    form.reject();
-  });
+  form.setOkButton(ok, [&okByte] { okByte = 1; });
+  form.setCancelButton(cancel, [&okByte] { okByte = 0; });
 }
 
 std::array<Swatch*, kColorLibLines> makeLibrarySwatches(Form& form, QGridLayout& grid, int firstRow,
@@ -84,8 +78,7 @@ std::array<Swatch*, kColorLibLines> makeLibrarySwatches(Form& form, QGridLayout&
 void showColorLib(const std::array<Swatch*, kColorLibLines>& swatches) {
   ColorLib lib;
   lib.fill(kWhite);
-  // Each colour reaches its swatch as it is read, so that a bad line leaves the
-  // swatches before it coloured.
+  // The colours reach their swatches also when bad lines raise.
   struct Show {
     const std::array<Swatch*, kColorLibLines>& s;
     ColorLib& lib;

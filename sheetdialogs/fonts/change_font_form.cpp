@@ -101,6 +101,8 @@ TChangeFontForm::TChangeFontForm(WindowHandle owner) : Form(owner) {
   all->addLayout(buttons);
   all->setSizeConstraint(QLayout::SetFixedSize);
   wireOkByte(*this, OKButton, CancelButton, OK);
+  // The height is read after the dialog whichever way it closed.
+  checkBeforeClosing([this] { fieldNumber(NewHeightEdit); });
 }
 
 }  // namespace topo
@@ -121,7 +123,7 @@ void ChangeFontFrm(topo::WindowHandle AppHandle, const std::string& Sample,
   const uint32_t color =
       colorFromBoxes(form->New.rgb[0]->text().toStdString(), form->New.rgb[1]->text().toStdString(),
                      form->New.rgb[2]->text().toStdString());
-  const double height = readReal(form->NewHeightEdit->text().toStdString());
+  const double height = Form::fieldNumber(form->NewHeightEdit);
   NewColor = color;
   NewHeightMM = height;
   OK = form->OK;

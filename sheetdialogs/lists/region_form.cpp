@@ -71,7 +71,7 @@ TAreaTumsFrm::TAreaTumsFrm(WindowHandle owner) : UnitPicker(owner) {
   all->addLayout(buttons);
 
   QObject::connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
-  QObject::connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+  setCancelButton(CancelBitBtn);
 }
 
 }  // namespace topo

@@ -110,8 +110,13 @@ class TOrnDlg : public Form {
     all->addLayout(buttons);
     all->setSizeConstraint(QLayout::SetFixedSize);
 
-    QObject::connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    QObject::connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    setOkButton(OkButton);
+    setCancelButton(CancelButton, [this] { Kind = 0; });
+    // The entry is read after the dialog whichever way it closed.
+    checkBeforeClosing([this] {
+      for (QLineEdit* e : {EditX, EditY, EditH, B[0], B[1], B[2], L[0], L[1], L[2], EditGeoH})
+        fieldNumber(e);
+    });
     // Only the user's own edits empty the other group: clearing a field is no edit, so
     // the first character typed into one group is kept.
     for (QLineEdit* e : {EditX, EditY})

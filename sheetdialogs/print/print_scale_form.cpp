@@ -128,13 +128,18 @@ TPrnEshelFrm::TPrnEshelFrm(WindowHandle owner) : Form(owner), s(*this) {
   QPushButton *OKButton, *CancelButton;
   s.layOut(*this, right, "OK", OKButton, CancelButton);
 
-  onClick(OKButton, this, &TPrnEshelFrm::OKButtonClick);
   // The handler's message comes first, then the dialog closes as with any OK.
-  QObject::connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-  QObject::connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  setOkButton(OKButton, [this] { OKButtonClick(); });
+  setCancelButton(CancelButton);
+}
+
+void ScaleWidgets::checkNumbers() const {
+  if (AnyScaleCheck->isChecked()) Form::fieldNumber(DenomEdit);
 }
 
 void TPrnEshelFrm::OKButtonClick() {
+  // A typed denominator that is no finite number is refused before anything is taken.
+  s.checkNumbers();
   PrnEshelInput in;
   static_cast<ScaleChoice&>(in) = s.read();
   in.a0 = A0Radio->isChecked();
@@ -180,13 +185,15 @@ TBmpEshelFrm::TBmpEshelFrm(WindowHandle owner) : Form(owner), s(*this) {
   QPushButton *OKButton, *CancelButton;
   s.layOut(*this, right, "Ok", OKButton, CancelButton);
 
-  onClick(OKButton, this, &TBmpEshelFrm::OKButtonClick);
-  QObject::connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-  onClick(CancelButton, this, &TBmpEshelFrm::CancelButtonClick);
-  QObject::connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  setOkButton(OKButton, [this] { OKButtonClick(); });
+  // The close box hands back the OK byte of the previous call.
+  setCancelButton(CancelButton, [this] { CancelButtonClick(); }, CloseBox::Closes);
 }
 
 void TBmpEshelFrm::OKButtonClick() {
+  s.checkNumbers();
+  Form::fieldNumber(DpiEdit);
+  Form::fieldNumber(GridStepEdit);
   BmpEshelInput in;
   static_cast<ScaleChoice&>(in) = s.read();
   in.dpi = DpiEdit->text().toStdString();

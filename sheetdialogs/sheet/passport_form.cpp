@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 #include <memory>
 
 #include "passport.h"
@@ -16,38 +17,24 @@ namespace topo {
 
 namespace {
 
-// The component and the label of each line of the file, in the order of the lines.
-struct PassportLine {
-  const char* component;
-  const char* label;
-};
-constexpr PassportLine kLines[kPassportLines] = {
-    {"Edit1", "Номенклатура"},
-    {"ComboBox1", "Система координат"},
-    {"Edit2", "Исходный материал"},
-    {"Edit3", "Дата начала работ"},
-    {"Edit4", "Дата окончания работ"},
-    {"Edit5", "Ф.И.О. исполнителя"},
-    {"Edit6", "Работу принял"},
-    {"Edit7", "Соответс. местности"},
-    {"Edit8", "Система высот"},
-    {"Edit9", "Предпр.-изготовитель"},
-    {"Edit10", "Масштаб"},
-    {"Edit13", "Сечение рельефа"},
-    {"Edit11", "Северная"},
-    {"Edit12", "Западная"},
-    {"Edit14", "Восточная"},
-    {"Edit15", "Южная"},
-};
+// The component of each line of the file, in the order of the lines.
+constexpr const char* kComponents[kPassportLines] = {
+    "Edit1", "ComboBox1", "Edit2", "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",
+    "Edit8", "Edit9",     "Edit10", "Edit13", "Edit11", "Edit12", "Edit14", "Edit15"};
 // Lines from this one on are the frame matchings.
 constexpr int kFirstFrameLine = 12;
 constexpr int kFieldWidth = 260;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// A field holds a line of any length: Qt's edits would cut a longer one silently.
+constexpr int kAnyLength = std::numeric_limits<int>::max();
+
 class TPasport : public Form {
  public:
-  TPasport(WindowHandle owner, const std::string& path) : Form(owner), Path(path) {
+  // Fields: the passport as read from its file (or the defaults of a new one).
+  TPasport(WindowHandle owner, const std::string& path, const PassportFields& fields)
+      : Form(owner), Path(path), fields_(fields) {
     setWindowTitle(QString::fromUtf8("Паспорт трапеции"));
     auto* title = make<QLabel>("Label17");
     title->setText(QString::fromUtf8("ПАСПОРТ ТРАПЕЦИИ"));
@@ -71,17 +58,19 @@ class TPasport : public Form {
     for (int i = 0; i < kPassportLines; ++i) {
       QWidget* field;
       if (i == 1) {
-        auto* combo = make<QComboBox>(kLines[i].component);
+        auto* combo = make<QComboBox>(kComponents[i]);
         combo->setEditable(true);
+        combo->lineEdit()->setMaxLength(kAnyLength);
         for (const char* item : kPassportSystems) combo->addItem(QString::fromUtf8(item));
         field = combo;
       } else {
-        auto* edit = make<QLineEdit>(kLines[i].component);
+        auto* edit = make<QLineEdit>(kComponents[i]);
+        edit->setMaxLength(kAnyLength);
         edit->setText(q(defaults[i]));
         field = edit;
       }
       field->setFixedWidth(kFieldWidth);
-      auto* label = new QLabel(QString::fromUtf8(kLines[i].label), this);
+      auto* label = new QLabel(QString::fromUtf8(kPassportLabels[i]), this);
       label->setBuddy(field);
       const bool frame = i >= kFirstFrameLine;
       if (frame) label->setIndent(16);
@@ -112,12 +101,11 @@ class TPasport : public Form {
     onClick(ExitBtn, this, &TPasport::ExitBtnClick);
   }
 
+  // The file was read before the form was shown (see ShowPasportFrm).
   void FormShow() {
     setText(1, kPassportSystems[0]);
     Path = passportPath(Path);
-    PassportFields fields = texts();
-    readPassport(Path, fields);
-    for (int i = 0; i < kPassportLines; ++i) setText(i, fields[i]);
+    for (int i = 0; i < kPassportLines; ++i) setText(i, fields_[i]);
   }
   void SaveBtnClick() {
     Path = passportPath(Path);
@@ -131,20 +119,21 @@ class TPasport : public Form {
     PassportFields f;
     for (int i = 0; i < kPassportLines; ++i) {
       if (i == 1)
-        f[i] = component<QComboBox>(kLines[i].component)->currentText().toStdString();
+        f[i] = component<QComboBox>(kComponents[i])->currentText().toStdString();
       else
-        f[i] = component<QLineEdit>(kLines[i].component)->text().toStdString();
+        f[i] = component<QLineEdit>(kComponents[i])->text().toStdString();
     }
     return f;
   }
   void setText(int i, const std::string& text) {
     if (i == 1)
-      component<QComboBox>(kLines[i].component)->setEditText(q(text));
+      component<QComboBox>(kComponents[i])->setEditText(q(text));
     else
-      component<QLineEdit>(kLines[i].component)->setText(q(text));
+      component<QLineEdit>(kComponents[i])->setText(q(text));
   }
 
   std::string Path;
+  PassportFields fields_;
 };
 
 }  // namespace
@@ -152,6 +141,11 @@ class TPasport : public Form {
 }  // namespace topo
 
 void ShowPasportFrm(topo::WindowHandle AppHandle, const std::string& Path) {
-  auto form = std::make_unique<topo::TPasport>(AppHandle, Path);
+  using namespace topo;
+  // A passport that cannot be read ends the call with its error before the form opens:
+  // shown on defaults, its Save would write over the file it could not read.
+  PassportFields fields = defaultPassport();
+  readPassport(passportPath(Path), fields);
+  auto form = std::make_unique<TPasport>(AppHandle, Path, fields);
   form->execModal();
 }

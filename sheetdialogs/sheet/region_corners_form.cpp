@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,7 +40,8 @@ struct RegionLayout {
 
 // The frame both forms share. The byte is written by the buttons alone: Enter clicks OK
 // and Escape clicks Cancel, as the standard buttons of the original did, while the
-// window's close box leaves the byte as it was.
+// window's close box leaves the byte as it was. The corners are read after the dialog
+// whichever way it closed, so it does not close on a field that is no finite number.
 class RegionForm : public Form {
  public:
   RegionForm(WindowHandle owner, const RegionLayout& layout) : Form(owner), okByte_(layout.okByte) {
@@ -62,7 +62,6 @@ class RegionForm : public Form {
     auto* cancel = make<QPushButton>(layout.cancelName);
     cancel->setText(QStringLiteral("Cancel"));
     cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    cancel_ = cancel;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OkBitBtn);
@@ -79,13 +78,14 @@ class RegionForm : public Form {
       cornerBox(layout.places[k][0], layout.places[k][1], layout.rowLabels, layout.perRow,
                 perBox * k + 1, layout.chars, layout.lastChars);
     edit(1)->setFocus();
-    onClick(OkBitBtn, this, &RegionForm::OkBitBtnClick);
+    setOkButton(OkBitBtn, [this] { OkBitBtnClick(); });
+    const int edits = 4 * perBox;
+    checkBeforeClosing([this, edits] {
+      for (int n = 1; n <= edits; ++n) fieldNumber(edit(n));
+    });
   }
 
-  void OkBitBtnClick() {
-    okByte_ = 1;
-    accept();
-  }
+  void OkBitBtnClick() { okByte_ = 1; }
 
   QLineEdit* edit(int n) const {
     return component<QLineEdit>(("Edit" + std::to_string(n)).c_str());
@@ -105,16 +105,7 @@ class RegionForm : public Form {
 
  protected:
   // The Cancel button's handler of both forms, under the name each form gives it.
-  void cancelled() {
-    okByte_ = 0;
-    reject();
-  }
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-      cancel_->click();
-    else
-      QDialog::keyPressEvent(event);
-  }
+  void cancelled() { okByte_ = 0; }
   // The corner box at Column and Row (0 west or north, 1 east or south): the rows
   // Labels[0] and Labels[1] of PerRow edits each, numbered from First; an edit holds
   // Chars digits, the last of a row LastChars.
@@ -139,7 +130,6 @@ class RegionForm : public Form {
 
  private:
   uint8_t& okByte_;
-  QPushButton* cancel_;
   QGridLayout* corners_;
 };
 
@@ -155,7 +145,8 @@ class TDivideMapFrm1 : public RegionForm {
                            {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
                            11,
                            11}) {
-    onClick(component<QPushButton>("CancelBitBtn"), this, &TDivideMapFrm1::CancelBitBtnClick);
+    setCancelButton(component<QPushButton>("CancelBitBtn"), [this] { CancelBitBtnClick(); },
+                    CloseBox::Closes);
   }
   void CancelBitBtnClick() { cancelled(); }
 };
@@ -172,7 +163,8 @@ class TDivideMapFrm : public RegionForm {
                            {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
                            3,
                            4}) {
-    onClick(component<QPushButton>("BitBtn1"), this, &TDivideMapFrm::BitBtn1Click);
+    setCancelButton(component<QPushButton>("BitBtn1"), [this] { BitBtn1Click(); },
+                    CloseBox::Closes);
   }
   void BitBtn1Click() { cancelled(); }
 };

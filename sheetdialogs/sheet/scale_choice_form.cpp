@@ -15,7 +15,6 @@
 
 #include "dvarglob.h"
 #include "scale_choice.h"
-#include "text/text.h"
 
 namespace topo {
 
@@ -31,9 +30,9 @@ QPushButton* standardButton(Form& form, const char* name, bool ok) {
       form.style()->standardIcon(ok ? QStyle::SP_DialogOkButton : QStyle::SP_DialogCancelButton));
   if (ok) {
     b->setDefault(true);
-    QObject::connect(b, &QPushButton::clicked, &form, &QDialog::accept);
+    form.setOkButton(b);
   } else {
-    QObject::connect(b, &QPushButton::clicked, &form, &QDialog::reject);
+    form.setCancelButton(b);
   }
   return b;
 }
@@ -190,6 +189,11 @@ class TRectUslFrm : public Form {
     auto* all = fixedColumn(*this);
     all->addLayout(grid);
     all->addLayout(buttonRow({standardButton(*this, "BitBtn1", true)}));
+    // The sizes are read after the dialog whichever way it closed.
+    checkBeforeClosing([this] {
+      fieldNumber(edit(*this, 1));
+      fieldNumber(edit(*this, 2));
+    });
   }
 };
 
@@ -264,6 +268,6 @@ void ShowObjTipeFrm(WindowHandle AppHandle, uint8_t& Kind) {
 void ShowRectUslovFrm(WindowHandle AppHandle, double& Width, double& Height) {
   auto form = std::make_unique<TRectUslFrm>(AppHandle);
   form->execModal();
-  Width = readReal(textOf(edit(*form, 1)));
-  Height = readReal(textOf(edit(*form, 2)));
+  Width = Form::fieldNumber(edit(*form, 1));
+  Height = Form::fieldNumber(edit(*form, 2));
 }

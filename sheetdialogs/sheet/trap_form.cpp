@@ -195,7 +195,7 @@ QLineEdit* TTrapForm::edit(int n) const {
   return component<QLineEdit>(("Edit" + std::to_string(n)).c_str());
 }
 
-double TTrapForm::numberIn(int n) const { return readReal(edit(n)->text().toStdString()); }
+double TTrapForm::numberIn(int n) const { return fieldNumber(edit(n)); }
 
 void TTrapForm::paintScheme(const std::function<void(Canvas&)>& paint) {
   {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,6 +37,7 @@ void DialogDriver::closeMessageBoxes() {
     auto* box = qobject_cast<QMessageBox*>(w);
     if (box == nullptr || !box->isVisible()) continue;
     messages_.push_back(box->text().toStdString());
+    plain_.push_back(box->textFormat() == Qt::PlainText);
     box->done(QMessageBox::Ok);
   }
 }
@@ -63,12 +65,12 @@ void DialogDriver::run(const std::function<void()>& call, Script script, int tim
       } catch (const std::exception& e) {
         ADD_FAILURE() << "the dialog script failed: " << e.what();
       }
-      if (!d.isNull() && d->isVisible()) d->reject();
+      if (!d.isNull() && d->isVisible()) d->close();
       return;
     }
     if (clock.elapsed() > timeoutMs) {
       ADD_FAILURE() << "a dialog stayed open; closing it";
-      d->reject();
+      d->hide();  // ends its modal loop even when it refuses to close
     }
   });
   boxes.start();
@@ -108,6 +110,13 @@ std::string DialogDriver::hint(QDialog& d, const char* name) {
   return widget(d, name).toolTip().toStdString();
 }
 
-void DialogDriver::close(QDialog& d) { d.reject(); }
+void DialogDriver::close(QDialog& d) { d.close(); }
+
+void DialogDriver::escape(QDialog& d) {
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr || !d.isAncestorOf(target)) target = &d;
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(target, &down);
+}
 
 }  // namespace topotest

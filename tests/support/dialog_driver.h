@@ -22,13 +22,19 @@ class DialogDriver {
   DialogDriver();
 
   // Runs Call (which shows a modal dialog and returns when it closes) with Script acting
-  // on the dialog. A dialog the script leaves open is closed afterwards; a dialog still
-  // open after TimeoutMs is closed and recorded as a failure (no test hangs).
+  // on the dialog. A dialog the script leaves open is closed afterwards with its close
+  // box; a dialog still open after TimeoutMs is hidden and recorded as a failure (no
+  // test hangs).
   void run(const std::function<void()>& call, Script script, int timeoutMs = 20000);
 
-  // The texts of the message boxes closed so far, in order.
+  // The texts of the message boxes closed so far, in order, and whether each showed its
+  // text as plain text (not as markup).
   const std::vector<std::string>& messages() const { return messages_; }
-  void clearMessages() { messages_.clear(); }
+  const std::vector<bool>& messagesPlain() const { return plain_; }
+  void clearMessages() {
+    messages_.clear();
+    plain_.clear();
+  }
   // Whether run() saw a dialog other than a message box.
   bool sawDialog() const { return sawDialog_; }
 
@@ -39,12 +45,16 @@ class DialogDriver {
   // The text of a label, edit or button; its tooltip.
   static std::string text(QDialog& d, const char* name);
   static std::string hint(QDialog& d, const char* name);
+  // The window's close box (a close event, which the dialog may refuse).
   static void close(QDialog& d);
+  // The Escape key, pressed in the widget that has the focus.
+  static void escape(QDialog& d);
 
  private:
   void closeMessageBoxes();
 
   std::vector<std::string> messages_;
+  std::vector<bool> plain_;
   bool sawDialog_ = false;
 };
 

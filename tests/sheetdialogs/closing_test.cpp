@@ -1,0 +1,242 @@
+// Escape and the window's close box on every dialog that has a Cancel button: what the
+// export hands back after each, through a fresh copy of the built plug-in (its module
+// bytes start at zero, as after the editor's load). Escape acts as the Cancel button;
+// the close box does too, except where the dialog keeps the OK byte of the previous
+// call for it.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QListWidget>
+#include <charconv>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "colours/colours.h"
+#include "dialog_driver.h"
+#include "files/files.h"
+#include "fonts/fonts.h"
+#include "lists/lists.h"
+#include "orientation/orientation_dialogs.h"
+#include "print/print.h"
+#include "region_corners.h"
+#include "scale_choice.h"
+#include "scale_support.h"
+#include "sheet_support.h"
+
+namespace {
+
+using sheettest::rad;
+using topotest::DialogDriver;
+using Script = DialogDriver::Script;
+
+std::string num(double v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+// Steps of a script, one after the other.
+Script then(Script first, Script second) {
+  return [first, second](QDialog& d) {
+    if (first) first(d);
+    second(d);
+  };
+}
+
+Script click(const char* name) {
+  return [name](QDialog& d) { DialogDriver::click(d, name); };
+}
+
+Script type(const char* name, const char* text) {
+  return [name, text](QDialog& d) { DialogDriver::type(d, name, text); };
+}
+
+struct Case {
+  const char* dialog;
+  Script accepted;  // a call before this one, ended with OK; none: no call before
+  Script edit;      // what the user does before closing
+  std::string escaped, closed;  // what the export hands back after Escape, the close box
+};
+
+class ClosingDialogs : public ::testing::Test {
+ protected:
+  ClosingDialogs() : fresh_(tmp_.path) {
+    writeDistricts();
+    const auto f = [this](const char* name) {
+      void* sym = fresh_.fn<void()>(name) != nullptr ? reinterpret_cast<void*>(fresh_.fn<void()>(name))
+                                                     : nullptr;
+      EXPECT_NE(sym, nullptr) << name;
+      return sym;
+    };
+    // Each export with fixed arguments; it returns what it handed back as text.
+    calls_["ShowDivideMapFrm1"] = [this, s = f("ShowDivideMapFrm1")](const Script& script) {
+      topo::TDn pts;
+      uint8_t ok = 9;
+      driver_.run([&] {
+        reinterpret_cast<decltype(ShowDivideMapFrm1)*>(s)(0, pts, 6100000, 6090000, 7520000,
+                                                           7510000, ok);
+      },
+                  script);
+      return "ok=" + std::to_string(ok) + " x2=" + num(pts.size() == 5 ? pts[2].X : -1);
+    };
+    calls_["ShowDivideMapFrm"] = [this, s = f("ShowDivideMapFrm")](const Script& script) {
+      topo::TDn pts;
+      uint8_t ok = 9;
+      driver_.run([&] {
+        reinterpret_cast<decltype(ShowDivideMapFrm)*>(s)(0, pts, rad(39), rad(52, 20), rad(52),
+                                                          rad(42), rad(41, 30), ok);
+      },
+                  script);
+      return "ok=" + std::to_string(ok) + " points=" + std::to_string(pts.size());
+    };
+    calls_["ShowBmpEshelFrm"] = [this, s = f("ShowBmpEshelFrm")](const Script& script) {
+      double scale = -1;
+      int32_t step = -1, dpi = -1;
+      uint8_t frame = 9, grid = 9, ok = 9, adj = 9, east = 9;
+      driver_.run([&] {
+        reinterpret_cast<decltype(ShowBmpEshelFrm)*>(s)(0, scale, step, dpi, frame, grid, ok, adj,
+                                                         east);
+      },
+                  script);
+      return "ok=" + std::to_string(ok) + " scale=" + num(scale);
+    };
+    calls_["ShowPrnEshelFrm"] = [this, s = f("ShowPrnEshelFrm")](const Script& script) {
+      long double factor = -1;
+      double scale = -1;
+      uint8_t fmt = 9, frame = 9, grid = 9, adj = 9, east = 9;
+      driver_.run([&] {
+        reinterpret_cast<decltype(ShowPrnEshelFrm)*>(s)(0, factor, scale, fmt, frame, grid, adj,
+                                                         east);
+      },
+                  script);
+      return "scale=" + num(scale) + " adj=" + std::to_string(adj);
+    };
+    calls_["ShowPrnPagesFrm"] = [this, s = f("ShowPrnPagesFrm")](const Script& script) {
+      std::string start = "-", page = "-";
+      uint8_t last = 9, ok = 9;
+      driver_.run(
+          [&] { reinterpret_cast<decltype(ShowPrnPagesFrm)*>(s)(0, start, page, last, ok); },
+          script);
+      return "ok=" + std::to_string(ok) + " start=" + start + " page=" + page;
+    };
+    calls_["ShowOrnDlgFrm"] = [this, s = f("ShowOrnDlgFrm")](const Script& script) {
+      double x = 0.7, y = 1.2, h = -1, ldeg = -1;
+      uint8_t kind = 9;
+      driver_.run([&] { reinterpret_cast<decltype(ShowOrnDlgFrm)*>(s)(0, 0, x, y, h, ldeg, kind); },
+                  script);
+      return "kind=" + std::to_string(kind) + " x=" + num(x);
+    };
+    calls_["ChangeFontFrm"] = [this, s = f("ChangeFontFrm")](const Script& script) {
+      uint32_t color = 0x123456;
+      double height = -1;
+      uint8_t ok = 9;
+      driver_.run([&] {
+        reinterpret_cast<decltype(ChangeFontFrm)*>(s)(0, "Сырдарья", "Arial", 18, 0, 0, 1, 0xFF,
+                                                       "Courier", 24, 1, 0, color, height, ok);
+      },
+                  script);
+      return "ok=" + std::to_string(ok) + " height=" + num(height);
+    };
+    calls_["ShowEchelFrm"] = [this, s = f("ShowEchelFrm")](const Script& script) {
+      int32_t scale = -1;
+      driver_.run([&] { reinterpret_cast<decltype(ShowEchelFrm)*>(s)(0, ' ', scale); }, script);
+      return "scale=" + std::to_string(scale);
+    };
+    calls_["ShowMoveTrpFrm"] = [this, s = f("ShowMoveTrpFrm")](const Script& script) {
+      std::string dx = "-", dy = "-";
+      driver_.run([&] { reinterpret_cast<decltype(ShowMoveTrpFrm)*>(s)(0, dx, dy); }, script);
+      return dx + "|" + dy;
+    };
+    calls_["ShowAreaTumsFrm"] = [this, s = f("ShowAreaTumsFrm")](const Script& script) {
+      std::string name = "-", code = "-";
+      driver_.run(
+          [&] {
+            reinterpret_cast<decltype(ShowAreaTumsFrm)*>(s)(0, tmp_.path.string(), "Фергана",
+                                                             name, code);
+          },
+          script);
+      return name + "|" + code;
+    };
+    calls_["ShowColLibFrm"] = [this, s = f("ShowColLibFrm")](const Script& script) {
+      uint32_t pen = 9, brush = 9;
+      uint8_t penStyle = 9, brushStyle = 9, accepted = 9, selected = 9, all = 9;
+      int32_t width = -1;
+      driver_.run([&] {
+        reinterpret_cast<decltype(ShowColLibFrm)*>(s)(0, pen, brush, penStyle, brushStyle, width,
+                                                       accepted, selected, all);
+      },
+                  script);
+      return "accepted=" + std::to_string(accepted) + " selected=" + std::to_string(selected);
+    };
+  }
+
+  void writeDistricts() {
+    std::filesystem::create_directories(tmp_.path / "Фергана");
+    topo::writeTextLines((tmp_.path / "Фергана" / "Фергана.ray").string(),
+                         {"Alpha;10;", "Beta;18;"});
+  }
+
+  std::string run(const std::string& dialog, const Script& script) {
+    const auto it = calls_.find(dialog);
+    if (it == calls_.end()) {
+      ADD_FAILURE() << "no call for " << dialog;
+      return {};
+    }
+    return it->second(script);
+  }
+
+  sheettest::TempDir tmp_;
+  sheettest::FreshPlugin fresh_;
+  DialogDriver driver_;
+  std::map<std::string, std::function<std::string(const Script&)>> calls_;
+};
+
+TEST_F(ClosingDialogs, EscapeActsAsCancelAndTheCloseBoxAsEachDialogSays) {
+  const Script pickSecond = [](QDialog& d) {
+    static_cast<QListWidget&>(DialogDriver::widget(d, "ListBox1")).setCurrentRow(1);
+  };
+  const Case cases[] = {
+      // The OK bytes that only the buttons write: the close box keeps the previous one.
+      {"ShowDivideMapFrm1", click("OkBitBtn"), type("Edit7", "6095001"), "ok=0 x2=6095001",
+       "ok=1 x2=6095001"},
+      {"ShowDivideMapFrm", click("OkBitBtn"), type("Edit14", "5"), "ok=0 points=5",
+       "ok=1 points=5"},
+      {"ShowBmpEshelFrm", then(click("ScaleRadio4"), click("OKButton")), click("ScaleRadio1"),
+       "ok=0 scale=5000", "ok=1 scale=5000"},
+      // The Cancel handlers whose byte starts at 0 in each call.
+      {"ShowPrnPagesFrm", nullptr, then(type("StartEdit", "12"), type("PageEdit", "3")),
+       "ok=0 start=12 page=3", "ok=0 start=12 page=3"},
+      {"ShowOrnDlgFrm", nullptr, nullptr, "kind=0 x=" + num(0.7), "kind=0 x=" + num(0.7)},
+      {"ChangeFontFrm", nullptr, type("NewHeightEdit", "3.5"), "ok=0 height=3.5",
+       "ok=0 height=3.5"},
+      // A Cancel button without a handler: the dialog only closes.
+      {"ShowPrnEshelFrm",
+       then(then(click("ScaleRadio6"), click("FrameCheck")),
+            then(then(click("AdjZoneCheck"), click("EastRadio")), click("OKButton"))),
+       click("ScaleRadio1"), "scale=25000 adj=0", "scale=25000 adj=0"},
+      {"ShowEchelFrm", nullptr, click("RadioButton6"), "scale=25000", "scale=25000"},
+      {"ShowMoveTrpFrm", nullptr, then(type("Edit1", "5"), type("Edit2", "-3")), "5|-3", "5|-3"},
+      {"ShowAreaTumsFrm", nullptr, pickSecond, "Beta|18", "Beta|18"},
+      {"ShowColLibFrm", nullptr, click("ForSelectedRadio"), "accepted=0 selected=0",
+       "accepted=0 selected=0"},
+  };
+  const std::pair<const char*, std::function<void(QDialog&)>> ways[] = {
+      {"Escape", DialogDriver::escape}, {"close box", DialogDriver::close}};
+  for (const Case& c : cases) {
+    for (const auto& [way, close] : ways) {
+      SCOPED_TRACE(std::string(c.dialog) + ", " + way);
+      if (c.accepted) run(c.dialog, c.accepted);
+      bool closed = false;
+      const std::string got = run(c.dialog, [&, close = close](QDialog& d) {
+        if (c.edit) c.edit(d);
+        close(d);
+        closed = !d.isVisible();
+      });
+      EXPECT_TRUE(closed);
+      EXPECT_EQ(got, std::string(way) == "Escape" ? c.escaped : c.closed);
+    }
+  }
+}
+
+}  // namespace
