@@ -2,14 +2,13 @@
 // conversions are called in the plug-ins by name, the way the editor binds them:
 // Gauss-Krueger through Geocalc.so, the inverse problem and the nomenclature through
 // Pointsigns.so (every plug-in carries them).
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
+#include "args.h"
 #include "host.h"
 
 namespace topohost {
@@ -27,66 +26,6 @@ using MxyblFn = void(double, double, double&, double&);
 using BesselFn = void(double, double, double, double, double&, double&);
 using BLMapFn = void(int32_t, double, double, std::string&, int32_t&);
 
-const char* const kAngleHelp =
-    "angles are decimal degrees (41.3, -0.5) or degrees:minutes[:seconds] (41:18:05.26, "
-    "-0:30)";
-
-double number(const std::string& text, const std::string& what) {
-  double v = 0;
-  const char* end = text.data() + text.size();
-  const char* first = text.data();
-  if (first != end && *first == '+') ++first;
-  const auto r = std::from_chars(first, end, v);
-  if (text.empty() || r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
-    throw Failure(what + ": \"" + text + "\" is not a number");
-  return v;
-}
-
-// Degrees as typed, in radians through the plug-in's Rad2. The sign is taken off
-// first, since Rad2 counts zero degrees as positive ("-0:30" is half a degree west).
-double angle(const Plugin& p, const std::string& text, const std::string& what) {
-  const bool negative = !text.empty() && text[0] == '-';
-  const std::string body = negative ? text.substr(1) : text;
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t i = 0; i <= body.size(); ++i)
-    if (i == body.size() || body[i] == ':') {
-      parts.push_back(body.substr(start, i - start));
-      start = i + 1;
-    }
-  if (parts.size() > 3)
-    throw Failure(what + ": \"" + text + "\" has too many parts; " + kAngleHelp);
-  double deg = number(parts[0], what), min = 0, sec = 0;
-  if (deg < 0) throw Failure(what + ": \"" + text + "\" has a sign inside it");
-  if (parts.size() > 1) {
-    if (deg != std::trunc(deg))
-      throw Failure(what + ": \"" + text + "\": whole degrees before ':'");
-    min = number(parts[1], what);
-    if (min < 0 || min >= 60) throw Failure(what + ": minutes must lie in 0..59, not " + parts[1]);
-  }
-  if (parts.size() > 2) {
-    if (min != std::trunc(min))
-      throw Failure(what + ": \"" + text + "\": whole minutes before ':'");
-    sec = number(parts[2], what);
-    if (sec < 0 || sec >= 60) throw Failure(what + ": seconds must lie in 0..60, not " + parts[2]);
-  }
-  const double r = p.fn<Rad2Fn>("Rad2")(deg, min, sec);
-  return negative ? -r : r;
-}
-
-double latitude(const Plugin& p, const std::string& text) {
-  const double b = angle(p, text, "latitude");
-  if (std::fabs(b) > 90 * kDeg) throw Failure("latitude " + text + " lies outside -90..90 degrees");
-  return b;
-}
-
-double longitude(const Plugin& p, const std::string& text) {
-  const double l = angle(p, text, "longitude");
-  if (std::fabs(l) > 180 * kDeg)
-    throw Failure("longitude " + text + " lies outside -180..180 degrees");
-  return l;
-}
-
 std::string dms(const Plugin& p, double r) {
   double d = 0, m = 0, s = 0;
   p.fn<Gra2Fn>("Gra2")(r, d, m, s);
@@ -98,10 +37,10 @@ std::string dms(const Plugin& p, double r) {
       d = std::signbit(d) ? d - 1 : d + 1;
     }
   }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.9f° = %s%.0f°%02.0f'%07.4f\"", r / kDeg,
-                std::signbit(d) ? "-" : "", std::fabs(d), m, s);
-  return buf;
+  // Whole minutes and the seconds' integer part in two digits, as "%02.0f" and "%07.4f".
+  const auto twoDigits = [](std::string t) { return t.size() < 2 || t[1] == '.' ? "0" + t : t; };
+  return fixed(r / kDeg, 9) + "° = " + (std::signbit(d) ? "-" : "") + fixed(std::fabs(d), 0) +
+         "°" + twoDigits(fixed(m, 0)) + "'" + twoDigits(fixed(s, 4)) + "\"";
 }
 
 // The six-degree zone of a longitude (zone 1 from 0 to 6 degrees east; west longitudes
@@ -122,20 +61,6 @@ int zoneNumber(const std::string& text) {
 
 double axial(int zone) { return (6.0 * zone - 3) * kDeg; }
 
-// Runs a call into the plug-in and turns its error into a Failure while the plug-in
-// is still loaded: the error object's code lives in the plug-in, which closes when
-// the command's Plugin goes out of scope.
-template <class F>
-void inPlugin(const char* what, F call) {
-  try {
-    call();
-  } catch (const Failure&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw Failure(std::string(what) + ": " + e.what());
-  }
-}
-
 int runGk(const std::vector<std::string>& args) {
   if (args.size() < 2 || args.size() > 3)
     throw Failure("usage: topohost gk LAT LON [ZONE]; " + std::string(kAngleHelp));
@@ -143,7 +68,7 @@ int runGk(const std::vector<std::string>& args) {
   const double B = latitude(g, args[0]), L = longitude(g, args[1]);
   const int zone = args.size() == 3 ? zoneNumber(args[2]) : zoneOf(L);
   double X = 0, Y = 0;
-  inPlugin("Mblxy", [&] { g.fn<MblxyFn>("Mblxy")(B, L, axial(zone), X, Y); });
+  g.fn<MblxyFn>("Mblxy")(B, L, axial(zone), X, Y);
   std::printf(
       "zone %d (axial meridian %d°)\nX = %.3f m\nY = %.3f m (with the false easting of 500000 m)\n",
       zone, 6 * zone - 3, X, Y + kFalseEasting);
@@ -159,7 +84,7 @@ int runGeo(const std::vector<std::string>& args) {
   const double X = number(args[0], "X"), Y = number(args[1], "Y");
   const int zone = zoneNumber(args[2]);
   double B = 0, l = 0;
-  inPlugin("Mxybl", [&] { g.fn<MxyblFn>("Mxybl")(X, Y - kFalseEasting, B, l); });
+  g.fn<MxyblFn>("Mxybl")(X, Y - kFalseEasting, B, l);
   std::printf("B = %s\nL = %s\n", dms(g, B).c_str(), dms(g, axial(zone) + l).c_str());
   return 0;
 }
@@ -171,7 +96,7 @@ int runInverse(const std::vector<std::string>& args) {
   const double B1 = latitude(p, args[0]), L1 = longitude(p, args[1]);
   const double B2 = latitude(p, args[2]), L2 = longitude(p, args[3]);
   double Az = 0, S = 0;
-  inPlugin("Bessel", [&] { p.fn<BesselFn>("Bessel")(B1, L1, B2, L2, Az, S); });
+  p.fn<BesselFn>("Bessel")(B1, L1, B2, L2, Az, S);
   std::printf("azimuth = %s\ndistance = %.3f m\n", dms(p, Az).c_str(), S);
   return 0;
 }
@@ -185,7 +110,7 @@ int runSheet(const std::vector<std::string>& args) {
   for (int32_t masht : {1000, 500, 300, 200, 100, 50, 25, 10, 5, 2}) {
     std::string s;
     int32_t n = 0;
-    inPlugin("BLMap", [&] { p.fn<BLMapFn>("BLMap")(masht, B, L, s, n); });
+    p.fn<BLMapFn>("BLMap")(masht, B, L, s, n);
     std::printf("1:%-9s %s\n", (std::to_string(masht) + " 000").c_str(), s.c_str());
   }
   return 0;

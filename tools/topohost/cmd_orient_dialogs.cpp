@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "args.h"
 #include "dialog_run.h"
 #include "dvarglob.h"
 #include "host.h"
@@ -23,7 +24,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-double number(const std::string& s) { return realArg("orientdlg", s); }
+double number(const std::string& s) { return topohost::number(s, "orientdlg"); }
 
 std::string fixed(double v, int d) { return topo::formatFixed(v, 0, d); }
 

@@ -81,7 +81,7 @@ int runPrint(const std::vector<std::string>& args) {
     using OpenFn = topo::TParerSizeFrm*(topo::WindowHandle, const std::string&, const std::string&);
     const auto open = dialogs.fn<OpenFn>("OpenParerSizeFrm");
     const auto close = dialogs.fn<void(topo::TParerSizeFrm*)>("CloseParerSizeFrm");
-    startApplication(!png.empty());
+    startApplication("print", !png.empty());
     const EditorWindow main(!png.empty(), QSize());
     topo::TParerSizeFrm* window = open(main.owner(), "420", "297");
     if (window == nullptr) throw Failure("print: the paper-size window did not open");

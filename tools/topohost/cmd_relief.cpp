@@ -4,6 +4,7 @@
 // the corner points of a square around a point and of a band around a segment.
 #include <cstdio>
 
+#include "args.h"
 #include "dialog_run.h"
 #include "dvarglob.h"
 #include "host.h"
@@ -45,9 +46,9 @@ int runSquare(const Args& args) {
   if (args.size() != 3) throw Failure("relief-square X Y R");
   const Plugin grid("Reliefgrid.so");
   topo::TDn q(4);
-  grid.fn<void(double, double, double, topo::TDn&)>("DnRec")(realArg("relief-square", args[0]),
-                                                             realArg("relief-square", args[1]),
-                                                             realArg("relief-square", args[2]), q);
+  grid.fn<void(double, double, double, topo::TDn&)>("DnRec")(number(args[0], "relief-square"),
+                                                             number(args[1], "relief-square"),
+                                                             number(args[2], "relief-square"), q);
   printCorners(q);
   return 0;
 }
@@ -55,7 +56,7 @@ int runSquare(const Args& args) {
 int runBand(const Args& args) {
   if (args.size() != 5) throw Failure("relief-band X1 Y1 X2 Y2 W");
   double v[5];
-  for (int i = 0; i < 5; ++i) v[i] = realArg("relief-band", args[i]);
+  for (int i = 0; i < 5; ++i) v[i] = number(args[i], "relief-band");
   const Plugin grid("Reliefgrid.so");
   topo::TDn q(4);
   // The export takes both X first, then both Y.

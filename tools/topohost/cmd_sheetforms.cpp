@@ -7,6 +7,7 @@
 #include <map>
 #include <numbers>
 
+#include "args.h"
 #include "dialog_run.h"
 #include "dvarglob.h"
 #include "host.h"
@@ -19,7 +20,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-double numberArg(const std::string& s) { return realArg("sheetform", s); }
+double numberArg(const std::string& s) { return number(s, "sheetform"); }
 
 int32_t intArg(const std::string& s) {
   try {

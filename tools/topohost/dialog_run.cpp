@@ -48,16 +48,13 @@ void requirePngShot(const std::string& prefix, const std::string& png) {
                 "the screenshot is written as PNG; name a .png file");
 }
 
-double realArg(const std::string& cmd, const std::string& s) {
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (s.empty() || *end != '\0' || !std::isfinite(v))
-    throw Failure(cmd + ": \"" + s + "\" is not a number");
-  return v;
-}
-
-void startApplication(bool offscreen) {
-  if (offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+void startApplication(const std::string& cmd, bool offscreen) {
+  if (offscreen)
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  else if (!hasScreen())
+    throw Failure(cmd +
+                  ": there is no screen to show the dialog on (Qt runs offscreen); add --shot "
+                  "OUT.png to save it as a picture instead");
   topo::ensureApplication();
 }
 
@@ -73,7 +70,7 @@ void savePng(QWidget& w, const std::string& path) {
 int runDialog(const std::string& cmd, const std::string& png, const ShotSteps& steps,
               const std::function<void(topo::WindowHandle)>& call) {
   const bool offscreen = !png.empty();
-  startApplication(offscreen);
+  startApplication(cmd, offscreen);
   // Message boxes have a timer of their own: the dialog's timer may be inside one of
   // them (a press or a confirmation that reports an error), and a timer does not fire
   // again while its own slot runs.
@@ -111,8 +108,12 @@ int runDialog(const std::string& cmd, const std::string& png, const ShotSteps& s
             steps.close(*d);
           else
             d->reject();
-        } catch (...) {
+        } catch (const Failure&) {
           failed = std::current_exception();
+          d->reject();
+        } catch (const std::exception& e) {
+          // Copied: an error of the plug-in's code may go with the plug-in.
+          failed = std::make_exception_ptr(Failure(cmd + ": " + e.what()));
           d->reject();
         }
         return;

@@ -57,11 +57,10 @@ std::vector<std::string> takeShot(const std::string& cmd, const std::vector<std:
 // a .png file (no prefix when Prefix is empty).
 void requirePngShot(const std::string& prefix, const std::string& png);
 
-// A finite number given on the command line of Cmd.
-double realArg(const std::string& cmd, const std::string& s);
-
-// Puts the application up, on the offscreen platform when Offscreen.
-void startApplication(bool offscreen);
+// Puts the application up, on the offscreen platform when Offscreen. A dialog to be
+// shown (not Offscreen) on a platform without a screen could only wait for ever: that is
+// refused at once, "CMD: ... add --shot OUT.png".
+void startApplication(const std::string& cmd, bool offscreen);
 
 // Writes W as it is drawn now to the PNG file Path and says so on stdout.
 void savePng(QWidget& w, const std::string& path);
@@ -69,7 +68,8 @@ void savePng(QWidget& w, const std::string& path);
 // Runs Call, which shows a dialog of a plug-in and returns when it closes, on screen or,
 // when Png names a file (checked with requirePngShot beforehand), offscreen with Steps.
 // Returns the exit code: 1, said on stderr, when a shot was asked for and no dialog
-// showed.
+// showed. A failure of a step offscreen is thrown again as a Failure once Call has
+// returned.
 int runDialog(const std::string& cmd, const std::string& png, const ShotSteps& steps,
               const std::function<void(topo::WindowHandle)>& call);
 

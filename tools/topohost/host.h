@@ -24,7 +24,14 @@ struct Command {
 
 bool registerCommand(Command command);
 
-// A plug-in of the program's folder, loaded with dlopen and closed on destruction.
+// The path of the plug-in File: beside topohost (the build), else in ../lib/topokit/
+// from topohost's folder (an installed topohost); Failure when it is in neither.
+std::string pluginPath(const std::string& file);
+
+// A plug-in of the plug-in folder, loaded with dlopen and closed on destruction. An
+// exception that leaves the scope of a Plugin keeps its module loaded to the end of the
+// run: the exception object may be the plug-in's own, whose code (what() among it) goes
+// with the module.
 class Plugin {
  public:
   explicit Plugin(const std::string& file);  // "Pointsigns.so"; Failure when missing
@@ -42,9 +49,31 @@ class Plugin {
  private:
   std::string file_;
   void* handle_ = nullptr;
+  int unwinding_ = 0;  // exceptions in flight when it was loaded
 };
 
-// Reports progress of a long run on stderr ("name: 12/40").
+// Reports progress of a long run on stderr ("name: 12/40"): redrawn in place on a
+// terminal, else a line now and then and the last one.
 void progress(const std::string& what, size_t done, size_t total);
+
+// Whether Qt's platform has a screen to show a dialog on (the offscreen and minimal
+// platforms have none). topohost runs offscreen when no display is set.
+bool hasScreen();
+
+// Paths that the run creates for itself (sample files, their folders) and that are
+// removed even when the run is cut short by SIGINT, SIGTERM or SIGHUP: mark one before
+// it is created, unmark it once it has been removed. On a signal the marked paths go
+// in the reverse order of their marking (so files before the folders that hold them).
+void removeOnInterrupt(const std::string& path);
+void unmarkOnInterrupt(const std::string& path);
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives, so that a file is not left
+// half-written (or its temporary file behind) by a signal during its writing.
+class SignalsHeld {
+ public:
+  SignalsHeld();
+  ~SignalsHeld();
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+};
 
 }  // namespace topohost

@@ -1,15 +1,28 @@
 #include <dlfcn.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <map>
 
+#include "files/files.h"
 #include "host.h"
 #include "loader/dynlib.h"
+
+#if __has_include(<topokit/version.h>)
+#include <topokit/version.h>
+#endif
+#ifndef TOPOKIT_VERSION
+#define TOPOKIT_VERSION "1.0.0"
+#endif
 
 namespace topohost {
 
@@ -20,43 +33,26 @@ std::map<std::string, Command>& commands() {
   return all;
 }
 
-int usage() {
-  std::fprintf(stderr, "usage: topohost COMMAND [ARGS]\n\ncommands:\n");
-  for (const auto& [name, c] : commands()) std::fprintf(stderr, "  %s\n", c.usage.c_str());
-  return 2;
+// The list of commands: asked for, on stdout with exit 0; after a wrong call, on stderr
+// with exit 2.
+int usage(std::FILE* out, int code) {
+  std::fprintf(out,
+               "usage: topohost COMMAND [ARGS]\n       topohost help | --help | -h | --version\n"
+               "\ncommands:\n");
+  for (const auto& [name, c] : commands()) std::fprintf(out, "  %s\n", c.usage.c_str());
+  return code;
 }
 
-}  // namespace
-
-bool registerCommand(Command command) {
-  std::string name = command.name;
-  commands().emplace(std::move(name), std::move(command));
-  return true;
+bool isSet(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v != nullptr && *v != '\0';
 }
 
-Plugin::Plugin(const std::string& file) : file_(file) {
-  const std::string path = topo::programFolder() + file;
-  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle_ == nullptr) {
-    const char* why = dlerror();
-    throw Failure("Cannot load the plug-in " + path + ": " + (why ? why : "unknown error"));
-  }
-}
-
-Plugin::~Plugin() {
-  if (handle_ != nullptr) dlclose(handle_);
-}
-
-void* Plugin::symbol(const std::string& name) const {
-  void* p = dlsym(handle_, name.c_str());
-  if (p == nullptr) throw Failure("The plug-in " + file_ + " has no export \"" + name + "\"");
-  return p;
-}
-
-void progress(const std::string& what, size_t done, size_t total) {
-  std::fprintf(stderr, "\r%s: %zu/%zu", what.c_str(), done, total);
-  if (done == total) std::fprintf(stderr, "\n");
-  std::fflush(stderr);
+// Qt reads its platform when it starts: without a display it runs offscreen, where a
+// file can be drawn and a dialog shot, though none can wait for a click.
+void chooseQtPlatform() {
+  if (!isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
 // Qt wants a private runtime folder and warns on every run without one; give it the
@@ -71,27 +67,185 @@ void quietRuntimeFolder() {
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
 }
 
+// The paths to remove on a signal. The handler may run on any thread, at any moment:
+// it reads only these slots, each set once to a string that is never freed.
+constexpr size_t kMarkSlots = 64;
+std::array<std::atomic<const char*>, kMarkSlots> marked{};
+const int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void removeMarkedAndDie(int sig) {
+  for (size_t i = kMarkSlots; i-- > 0;) {
+    const char* path = marked[i].load();
+    if (path != nullptr && ::unlink(path) != 0) ::rmdir(path);
+  }
+  // The handler was reset to the default on entry: the signal ends the run as it would
+  // have, once the handler returns.
+  ::raise(sig);
+}
+
+void installCleanup() {
+  static const bool installed = [] {
+    struct sigaction sa {};
+    sa.sa_handler = removeMarkedAndDie;
+    sa.sa_flags = SA_RESETHAND;
+    sigemptyset(&sa.sa_mask);
+    for (const int s : kCleanupSignals) sigaddset(&sa.sa_mask, s);
+    for (const int s : kCleanupSignals) {
+      struct sigaction old {};
+      // A signal that the caller of topohost ignores stays ignored.
+      if (sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+      sigaction(s, &sa, nullptr);
+    }
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace
+
+bool registerCommand(Command command) {
+  std::string name = command.name;
+  commands().emplace(std::move(name), std::move(command));
+  return true;
+}
+
+namespace {
+
+std::string installedPluginFolder() {
+  namespace fs = std::filesystem;
+  return (fs::path(topo::programFolder()) / ".." / "lib" / "topokit" / "").lexically_normal();
+}
+
+}  // namespace
+
+std::string pluginPath(const std::string& file) {
+  const std::string beside = topo::programFolder() + file;
+  if (topo::FileExists(beside)) return beside;
+  const std::string installed = installedPluginFolder() + file;
+  if (topo::FileExists(installed)) return installed;
+  throw Failure("Cannot find the plug-in " + file + " beside topohost (" + topo::programFolder() +
+                ") or in " + installedPluginFolder());
+}
+
+Plugin::Plugin(const std::string& file) : file_(file), unwinding_(std::uncaught_exceptions()) {
+  const std::string path = pluginPath(file);
+  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle_ == nullptr) {
+    const char* why = dlerror();
+    throw Failure("Cannot load the plug-in " + path + ": " + (why ? why : "unknown error"));
+  }
+}
+
+Plugin::~Plugin() {
+  // Unwinding: the exception on its way to main may be the plug-in's own.
+  if (handle_ != nullptr && std::uncaught_exceptions() <= unwinding_) dlclose(handle_);
+}
+
+void* Plugin::symbol(const std::string& name) const {
+  void* p = dlsym(handle_, name.c_str());
+  if (p == nullptr) throw Failure("The plug-in " + file_ + " has no export \"" + name + "\"");
+  return p;
+}
+
+void progress(const std::string& what, size_t done, size_t total) {
+  static const bool terminal = ::isatty(STDERR_FILENO) == 1;
+  if (terminal) {
+    std::fprintf(stderr, "\r%s: %zu/%zu", what.c_str(), done, total);
+    if (done == total) std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+    return;
+  }
+  // A log keeps a line every few seconds, and the last.
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kEvery = std::chrono::seconds(5);
+  static std::string last;
+  static Clock::time_point next{};
+  const auto now = Clock::now();
+  if (what != last) {
+    last = what;
+    next = now;
+  }
+  if (now < next && done != total) return;
+  next = now + kEvery;
+  std::fprintf(stderr, "%s: %zu/%zu\n", what.c_str(), done, total);
+  std::fflush(stderr);
+}
+
+bool hasScreen() {
+  const char* env = std::getenv("QT_QPA_PLATFORM");
+  if (env == nullptr || *env == '\0') return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+  std::string platform(env);
+  platform = platform.substr(0, platform.find(':'));
+  return platform != "offscreen" && platform != "minimal" && platform != "minimalegl";
+}
+
+void removeOnInterrupt(const std::string& path) {
+  installCleanup();
+  const char* copy = strdup(path.c_str());
+  for (auto& slot : marked) {
+    const char* empty = nullptr;
+    if (slot.compare_exchange_strong(empty, copy)) return;
+  }
+  throw Failure("topohost: too many files to look after at once");
+}
+
+void unmarkOnInterrupt(const std::string& path) {
+  for (size_t i = kMarkSlots; i-- > 0;) {
+    const char* p = marked[i].load();
+    // The string is not freed: the handler may be reading it on another thread.
+    if (p != nullptr && path == p) {
+      marked[i].store(nullptr);
+      return;
+    }
+  }
+}
+
+SignalsHeld::SignalsHeld() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int s : kCleanupSignals) sigaddset(&set, s);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+SignalsHeld::~SignalsHeld() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int s : kCleanupSignals) sigaddset(&set, s);
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 }  // namespace topohost
 
 int main(int argc, char** argv) {
   using namespace topohost;
-  if (argc < 2) return usage();
+  if (argc < 2) return usage(stderr, 2);
   const std::string name = argv[1];
-  if (name == "-h" || name == "--help" || name == "help") {
-    usage();
+  if (name == "-h" || name == "--help" || name == "help") return usage(stdout, 0);
+  if (name == "--version") {
+    std::printf("topohost %s\n", TOPOKIT_VERSION);
     return 0;
   }
   auto it = commands().find(name);
   if (it == commands().end()) {
     std::fprintf(stderr, "topohost: unknown command \"%s\"\n", name.c_str());
-    return usage();
+    return usage(stderr, 2);
   }
+  chooseQtPlatform();
   quietRuntimeFolder();
   std::vector<std::string> args(argv + 2, argv + argc);
+  // Every error of every command ends here. One raised in a plug-in is read while the
+  // plug-in is still loaded (a Plugin keeps its module while an exception leaves its
+  // scope), and its text copied before anything else happens.
+  std::string message;
   try {
     return it->second.run(args);
+  } catch (const Failure& e) {
+    message = e.what();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "topohost: %s\n", e.what());
-    return 1;
+    message = name + ": " + e.what();
+  } catch (...) {
+    message = name + ": an error that is not an exception of the standard library";
   }
+  std::fprintf(stderr, "topohost: %s\n", message.c_str());
+  return 1;
 }
