@@ -175,9 +175,14 @@ class Reader {
       return;
     }
     if ((b & 0xC0) == 0x80) {
+      // Only the rest of a character begun here: a byte left over from a character cut
+      // by \bin is dropped, not passed on as broken UTF-8.
+      if (utf8Left_ == 0) return;
+      --utf8Left_;
       if (!skippingUtf8_) line_ += static_cast<char>(b);
       return;
     }
+    utf8Left_ = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
     skippingUtf8_ = consumedBySkip();
     if (skippingUtf8_) return;
     flushBytes();
@@ -211,6 +216,9 @@ class Reader {
   void control() {
     if (pos_ >= in_.size()) return;
     const char c = in_[pos_];
+    // A backslash before a character of a UTF-8 document escapes nothing: the character
+    // is read as text, whole.
+    if (rawUtf8_ && static_cast<unsigned char>(c) >= 0x80) return;
     if (!isLetter(c)) {
       ++pos_;
       symbol(c);
@@ -321,6 +329,7 @@ class Reader {
   std::string_view in_;
   bool rawUtf8_;
   bool skippingUtf8_ = false;
+  int utf8Left_ = 0;  // bytes still to come of the UTF-8 character begun
   size_t pos_ = 0;
   State cur_;
   std::vector<State> stack_;

@@ -155,6 +155,8 @@ TEST_F(RtfFile, AUtf8FileIsReadAsUtf8) {
        "{\\rtf1 \\u1071Ж\\par}",
        {"Я"}},
       {"a hidden UTF-8 character stays hidden", "{\\rtf1 {\\*\\x Ж}Ё\\par}", {"Ё"}},
+      {"a backslash before a UTF-8 character leaves it whole", "{\\rtf\\Ж\\par}", {"Ж"}},
+      {"the rest of a character cut by \\bin is dropped", "{\\rtf1 \\bin1 ЖA\\par}", {"A"}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(topo::readRtfLines(file("u.rtf", c.bytes)), c.lines) << c.what;
