@@ -150,7 +150,7 @@ class Reader {
       }
     }
     flushBytes();
-    if (!line_.empty()) lines_.push_back(line_);
+    if (!line_.empty()) endLine();
     return std::move(lines_);
   }
 
@@ -208,8 +208,13 @@ class Reader {
   }
   void lineBreak() {
     if (cur_.hidden) return;
+    endLine();
+  }
+  // A document marked as UTF-8 by its byte-order mark may still hold bytes that are
+  // not: they become U+FFFD, as in a text file.
+  void endLine() {
     flushBytes();
-    lines_.push_back(std::move(line_));
+    lines_.push_back(rawUtf8_ ? repairedUtf8(line_) : std::move(line_));
     line_.clear();
   }
 

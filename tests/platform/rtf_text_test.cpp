@@ -157,6 +157,9 @@ TEST_F(RtfFile, AUtf8FileIsReadAsUtf8) {
       {"a hidden UTF-8 character stays hidden", "{\\rtf1 {\\*\\x Ж}Ё\\par}", {"Ё"}},
       {"a backslash before a UTF-8 character leaves it whole", "{\\rtf\\Ж\\par}", {"Ж"}},
       {"the rest of a character cut by \\bin is dropped", "{\\rtf1 \\bin1 ЖA\\par}", {"A"}},
+      {"after a byte-order mark, bytes that are not UTF-8 become U+FFFD",
+       "\xEF\xBB\xBF{\\rtf1 \xFF\xFF" "A\\par}",
+       {"\uFFFD\uFFFDA"}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(topo::readRtfLines(file("u.rtf", c.bytes)), c.lines) << c.what;
