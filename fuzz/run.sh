@@ -10,7 +10,9 @@
 # Each fuzzer runs on a copy of its seed corpus fuzz/corpus/<target>/ in DIR/runs/<target>/
 # (the committed corpus never grows by itself); what it finds is left there under
 # artifacts/ with the log. One line per fuzzer; the exit status is 1 when any found a
-# crash, a leak, a timeout or an excess of memory.
+# crash, a leak, a timeout or an excess of memory. The runs start from a fixed seed, so
+# that a short run finds the same as the last one did; TOPO_FUZZ_SEED=0 takes a fresh
+# random seed for every run (for long runs), another number that seed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -65,6 +67,7 @@ dictOf() {
   esac
 }
 
+seed=${TOPO_FUZZ_SEED:-1}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 [ -f "$root/.ci/lsan.supp" ] && export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/.ci/lsan.supp:print_suppressions=0}
@@ -85,7 +88,7 @@ runOne() {  # runOne TARGET: fuzzes it in its run folder, leaves its status ther
   [ -d "$here/corpus/$t" ] && cp -R "$here/corpus/$t/." "$dir/corpus/"
   local dict=() status=0
   [ -f "$(dictOf "$t")" ] && dict=(-dict="$(dictOf "$t")")
-  TMPDIR=$scratch/$t "$build/bin/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  TMPDIR=$scratch/$t "$build/bin/$t" -max_total_time="$seconds" -seed="$seed" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$dir/artifacts/" "${dict[@]}" "$dir/corpus" \
     >"$dir/log" 2>&1 || status=$?
   echo "$status" >"$dir/status"
