@@ -48,9 +48,11 @@ class Form : public QDialog {
   // The handler of the form's first show (the VCL's OnShow).
   void onShow(std::function<void()> handler) { onShow_ = std::move(handler); }
 
-  // What the window's close box does on a form with a Cancel handler.
+  // What the window's close box does on a form with a Cancel handler. Cancels is the
+  // sound choice, so that a dialog the user dismissed never hands back the OK byte of
+  // an earlier call; Closes is the original's close box, which no button's handler saw.
   enum class CloseBox {
-    Cancels,  // runs the Cancel handler, as the Cancel button does
+    Cancels,  // runs the Cancel handler, as the Cancel button and Escape do
     Closes,   // only closes: the state the handler writes stays as it was
   };
   // The standard OK button: its click runs Handler (none: nothing) and closes the form as

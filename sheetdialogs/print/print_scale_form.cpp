@@ -186,8 +186,9 @@ TBmpEshelFrm::TBmpEshelFrm(WindowHandle owner) : Form(owner), s(*this) {
   s.layOut(*this, right, "Ok", OKButton, CancelButton);
 
   setOkButton(OKButton, [this] { OKButtonClick(); });
-  // The close box hands back the OK byte of the previous call.
-  setCancelButton(CancelButton, [this] { CancelButtonClick(); }, CloseBox::Closes);
+  // Escape and the close box as Cancel: a dismissed dialog hands back OK 0, never the
+  // OK of an earlier call.
+  setCancelButton(CancelButton, [this] { CancelButtonClick(); });
 }
 
 void TBmpEshelFrm::OKButtonClick() {

@@ -38,9 +38,9 @@ struct RegionLayout {
   int lastChars;
 };
 
-// The frame both forms share. The byte is written by the buttons alone: Enter clicks OK
-// and Escape clicks Cancel, as the standard buttons of the original did, while the
-// window's close box leaves the byte as it was. The corners are read after the dialog
+// The frame both forms share. The byte is written by the buttons: Enter clicks OK, and
+// Escape and the window's close box act as Cancel, so that a dialog the user dismissed
+// never hands back the OK of an earlier call. The corners are read after the dialog
 // whichever way it closed, so it does not close on a field that is no finite number.
 class RegionForm : public Form {
  public:
@@ -145,8 +145,7 @@ class TDivideMapFrm1 : public RegionForm {
                            {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
                            11,
                            11}) {
-    setCancelButton(component<QPushButton>("CancelBitBtn"), [this] { CancelBitBtnClick(); },
-                    CloseBox::Closes);
+    setCancelButton(component<QPushButton>("CancelBitBtn"), [this] { CancelBitBtnClick(); });
   }
   void CancelBitBtnClick() { cancelled(); }
 };
@@ -163,8 +162,7 @@ class TDivideMapFrm : public RegionForm {
                            {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
                            3,
                            4}) {
-    setCancelButton(component<QPushButton>("BitBtn1"), [this] { BitBtn1Click(); },
-                    CloseBox::Closes);
+    setCancelButton(component<QPushButton>("BitBtn1"), [this] { BitBtn1Click(); });
   }
   void BitBtn1Click() { cancelled(); }
 };

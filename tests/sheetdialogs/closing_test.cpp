@@ -1,8 +1,9 @@
 // Escape and the window's close box on every dialog that has a Cancel button: what the
 // export hands back after each, through a fresh copy of the built plug-in (its module
-// bytes start at zero, as after the editor's load). Escape acts as the Cancel button;
-// the close box does too, except where the dialog keeps the OK byte of the previous
-// call for it.
+// bytes start at zero, as after the editor's load). Both act as the Cancel button, also
+// on the dialogs whose OK byte outlives the call: after an accepted call, a dismissed
+// dialog hands back 0, not the earlier OK. (The colour editor's Cancel is tested with
+// its library file, in the colour tests.)
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -33,6 +34,13 @@ using Script = DialogDriver::Script;
 std::string num(double v) {
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+// Twelve significant digits: a value computed in another order than the code's.
+std::string num12(double v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 12);
   return std::string(buf, r.ptr);
 }
 
@@ -125,7 +133,7 @@ class ClosingDialogs : public ::testing::Test {
       uint8_t kind = 9;
       driver_.run([&] { reinterpret_cast<decltype(ShowOrnDlgFrm)*>(s)(0, 0, x, y, h, ldeg, kind); },
                   script);
-      return "kind=" + std::to_string(kind) + " x=" + num(x);
+      return "kind=" + std::to_string(kind) + " x=" + num12(x);
     };
     calls_["ChangeFontFrm"] = [this, s = f("ChangeFontFrm")](const Script& script) {
       uint32_t color = 0x123456;
@@ -197,17 +205,20 @@ TEST_F(ClosingDialogs, EscapeActsAsCancelAndTheCloseBoxAsEachDialogSays) {
     static_cast<QListWidget&>(DialogDriver::widget(d, "ListBox1")).setCurrentRow(1);
   };
   const Case cases[] = {
-      // The OK bytes that only the buttons write: the close box keeps the previous one.
+      // The OK bytes that outlive the call, after an accepted call.
       {"ShowDivideMapFrm1", click("OkBitBtn"), type("Edit7", "6095001"), "ok=0 x2=6095001",
-       "ok=1 x2=6095001"},
+       "ok=0 x2=6095001"},
       {"ShowDivideMapFrm", click("OkBitBtn"), type("Edit14", "5"), "ok=0 points=5",
-       "ok=1 points=5"},
+       "ok=0 points=5"},
+      // The raster dialog keeps the accepted scale; its Cancel writes only OK.
       {"ShowBmpEshelFrm", then(click("ScaleRadio4"), click("OKButton")), click("ScaleRadio1"),
-       "ok=0 scale=5000", "ok=1 scale=5000"},
+       "ok=0 scale=5000", "ok=0 scale=5000"},
       // The Cancel handlers whose byte starts at 0 in each call.
       {"ShowPrnPagesFrm", nullptr, then(type("StartEdit", "12"), type("PageEdit", "3")),
        "ok=0 start=12 page=3", "ok=0 start=12 page=3"},
-      {"ShowOrnDlgFrm", nullptr, nullptr, "kind=0 x=" + num(0.7), "kind=0 x=" + num(0.7)},
+      // The latitude as shown, 40° 6' 25.36", is still written.
+      {"ShowOrnDlgFrm", nullptr, nullptr, "kind=0 x=" + num12(rad(40, 6, 25.36)),
+       "kind=0 x=" + num12(rad(40, 6, 25.36))},
       {"ChangeFontFrm", nullptr, type("NewHeightEdit", "3.5"), "ok=0 height=3.5",
        "ok=0 height=3.5"},
       // A Cancel button without a handler: the dialog only closes.

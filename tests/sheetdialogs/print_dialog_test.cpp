@@ -171,7 +171,8 @@ TEST_F(PrintDialogs, RasterDefaultsThenAnEmptyDpiThenCancelAndTheCloseBox) {
   EXPECT_EQ(empty.dpi, 300);
   EXPECT_EQ(empty.step, 1000);
 
-  // An accepted entry, then the close box: OK as the last call left it.
+  // An accepted entry, then the close box: a Cancel, so OK 0 with the other values as
+  // the last call left them.
   bmp([](QDialog& d) {
     DialogDriver::click(d, "ScaleRadio1");
     DialogDriver::click(d, "FrameRadio");
@@ -181,7 +182,7 @@ TEST_F(PrintDialogs, RasterDefaultsThenAnEmptyDpiThenCancelAndTheCloseBox) {
     DialogDriver::click(d, "OKButton");
   });
   const BmpOut closed = bmp([](QDialog& d) { DialogDriver::close(d); });
-  EXPECT_EQ(closed.ok, 1);
+  EXPECT_EQ(closed.ok, 0);
   EXPECT_EQ(closed.scale, 500);
   EXPECT_EQ(closed.dpi, 600);
   EXPECT_EQ(closed.frame, 1);

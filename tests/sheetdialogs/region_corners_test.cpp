@@ -151,7 +151,7 @@ class RegionDialog : public ::testing::Test {
 TEST_F(RegionDialog, PlaneOkCancelAndTheCloseBox) {
   TDn pts(2);  // the export sizes the host's array itself
   std::string title, topLeftX, ok, cancel;
-  // Closed with the close box before any button: the byte the plug-in started with.
+  // Closed with the close box before any button: 0, as after Cancel.
   EXPECT_EQ(showPlane(pts,
                       [&](QDialog& d) {
                         title = d.windowTitle().toStdString();
@@ -177,9 +177,9 @@ TEST_F(RegionDialog, PlaneOkCancelAndTheCloseBox) {
                       }),
             1);
   EXPECT_EQ(pts[2], (RDn{6095000.5, kYright}));
-  // The close box now hands back the 1 of that OK.
-  EXPECT_EQ(showPlane(pts, [](QDialog& d) { DialogDriver::close(d); }), 1);
-  // Cancel hands back the edited corners too, with 0, and the close box then keeps it.
+  // The close box is a Cancel: a dismissed dialog never hands back the 1 of that OK.
+  EXPECT_EQ(showPlane(pts, [](QDialog& d) { DialogDriver::close(d); }), 0);
+  // Cancel hands back the edited corners too, with 0.
   TDn many(9);
   EXPECT_EQ(showPlane(many,
                       [](QDialog& d) {
