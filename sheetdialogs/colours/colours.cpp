@@ -3,6 +3,8 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "files/files.h"
 #include "loader/dynlib.h"
@@ -99,32 +101,64 @@ const char* colorLibCategory(int k) {
 
 std::string colorLibPath() { return programFolder() + "ColorLib.txt"; }
 
+namespace {
+
+// Line numbers for a message, runs of three or more as ranges: "3, 5 to 18 and 20".
+std::string lineNumbers(const std::vector<int>& lines) {
+  std::vector<std::string> parts;
+  for (size_t i = 0; i < lines.size();) {
+    size_t j = i;
+    while (j + 1 < lines.size() && lines[j + 1] == lines[j] + 1) ++j;
+    if (j - i >= 2) {
+      parts.push_back(std::to_string(lines[i]) + " to " + std::to_string(lines[j]));
+    } else {
+      for (size_t k = i; k <= j; ++k) parts.push_back(std::to_string(lines[k]));
+    }
+    i = j + 1;
+  }
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  return text;
+}
+
+}  // namespace
+
 void readColorLib(const std::string& path, ColorLib& lib) {
   if (!FileExists(path)) return;
   const std::vector<std::string> lines = readTextLines(path);
-  // A bad line keeps its colour and the reading goes on: saving the library then keeps
-  // the colours of the lines after it.
-  std::vector<int> bad;
+  // A bad or missing line keeps its colour and the reading goes on, so that saving the
+  // library keeps the colours of the lines after it.
+  std::vector<int> bad, missing;
   std::string firstBad;
   for (int k = 0; k < kColorLibLines; ++k) {
-    const std::string line = k < static_cast<int>(lines.size()) ? lines[k] : std::string();
+    if (k >= static_cast<int>(lines.size())) {
+      missing.push_back(k + 1);
+      continue;
+    }
     try {
-      lib[k] = StringToColor(line);
+      lib[k] = StringToColor(lines[k]);
     } catch (const ConvertError&) {
-      if (bad.empty()) firstBad = line;
+      if (bad.empty()) firstBad = lines[k];
       bad.push_back(k + 1);
     }
   }
-  if (bad.empty()) return;
-  std::string numbers;
-  for (size_t i = 0; i < bad.size(); ++i) {
-    if (i > 0) numbers += i + 1 == bad.size() ? " and " : ", ";
-    numbers += std::to_string(bad[i]);
+  if (bad.empty() && missing.empty()) return;
+  std::string message = path + ": ";
+  if (!bad.empty()) {
+    const std::string quote = "'" + quoteInput(firstBad) + "'";
+    if (bad.size() == 1)
+      message += "line " + lineNumbers(bad) + " is not a colour: " + quote;
+    else
+      message += "lines " + lineNumbers(bad) + " are not colours (line " +
+                 std::to_string(bad.front()) + ": " + quote + ")";
+    if (!missing.empty()) message += "; ";
   }
-  const std::string quote = "'" + quoteInput(firstBad) + "'";
-  if (bad.size() == 1) throw ConvertError(path + ": line " + numbers + " is not a colour: " + quote);
-  throw ConvertError(path + ": lines " + numbers + " are not colours; line " +
-                     std::to_string(bad.front()) + ": " + quote);
+  if (!missing.empty())
+    message += "the file ends after line " + std::to_string(lines.size()) + ", " +
+               (missing.size() == 1 ? "line " + lineNumbers(missing) + " is missing"
+                                    : "lines " + lineNumbers(missing) + " are missing");
+  throw ConvertError(message + ". Those colours keep their default.");
 }
 
 void writeColorLib(const std::string& path, const ColorLib& lib) {

@@ -31,9 +31,9 @@ const char* colorLibCategory(int k);
 std::string colorLibPath();
 
 // Reads the library at Path into Lib in file order. A missing file reads nothing. A line
-// that is not a colour text (a short file's missing lines are empty texts) keeps its
-// colour in Lib; every other line is read, and then one ConvertError names the bad
-// lines and quotes the first.
+// that is not a colour text, and a line that a short file lacks, keeps its colour in
+// Lib; every other line is read, and then one ConvertError names the bad and the
+// missing lines and quotes the first bad one.
 void readColorLib(const std::string& path, ColorLib& lib);
 // Replaces the file at Path with the eighteen colour texts.
 void writeColorLib(const std::string& path, const ColorLib& lib);

@@ -13,7 +13,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "colours/colour_forms.h"
 #include "colours/colours.h"
@@ -111,32 +113,69 @@ TEST_F(ColourDialogs, EditorNormalisesWhatItReadAndWritesTheMixedColour) {
   EXPECT_EQ(savedLines(), expected);
 }
 
-TEST_F(ColourDialogs, EditorCancelWritesNothing) {
-  driver_.run([] { ShowCreaColLibForm(0); },
-              [&](QDialog& d) {
-                press(d, "Shape1");  // black onto a white swatch
-                DialogDriver::click(d, "CancelButton");
-              });
-  EXPECT_FALSE(topo::FileExists(path_));
+// Cancel, Escape and the close box: the dialog closes and nothing is written.
+TEST_F(ColourDialogs, EditorCancelEscapeAndTheCloseBoxWriteNothing) {
+  const std::pair<const char*, DialogDriver::Script> ways[] = {
+      {"Cancel", [](QDialog& d) { DialogDriver::click(d, "CancelButton"); }},
+      {"Escape", DialogDriver::escape},
+      {"close box", DialogDriver::close},
+  };
+  for (const auto& [way, close] : ways) {
+    SCOPED_TRACE(way);
+    bool closed = false;
+    driver_.run([] { ShowCreaColLibForm(0); },
+                [&, close = close](QDialog& d) {
+                  press(d, "Shape1");  // black onto a white swatch
+                  close(d);
+                  closed = !d.isVisible();
+                });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(topo::FileExists(path_));
+  }
 }
 
-TEST_F(ColourDialogs, ABadLineIsReportedAndTheDialogOpensWithTheLinesBeforeIt) {
+TEST_F(ColourDialogs, ABadLineIsReportedOnceAndTheOthersAreRead) {
   writeLib({"clRed", "clLime", "no colour", "clBlue"});
-  uint32_t first = 0, second = 0, third = 0, fourth = 0;
+  uint32_t first = 0, second = 0, third = 0, fourth = 0, fifth = 0;
   driver_.run([] { ShowCreaColLibForm(0); },
               [&](QDialog& d) {
                 first = swatch(d, "Shape1");
                 second = swatch(d, "Shape2");
                 third = swatch(d, "Shape3");
                 fourth = swatch(d, "Shape4");
+                fifth = swatch(d, "Shape5");
               });
   EXPECT_TRUE(driver_.sawDialog());
   ASSERT_EQ(log_.texts.size(), 1u);
-  EXPECT_EQ(log_.texts[0], "'no colour' is not a valid integer value");
+  EXPECT_EQ(log_.texts[0], path_ +
+                               ": line 3 is not a colour: 'no colour'; the file ends after line "
+                               "4, lines 5 to 18 are missing. Those colours keep their default.");
   EXPECT_EQ(first, 0x0000FFu);
   EXPECT_EQ(second, 0x00FF00u);
   EXPECT_EQ(third, topo::kWhite);
-  EXPECT_EQ(fourth, topo::kWhite);
+  EXPECT_EQ(fourth, 0xFF0000u);
+  EXPECT_EQ(fifth, topo::kWhite);
+}
+
+// Opening a library whose line 3 is bad and saving it unchanged keeps the fifteen
+// good colours after it; the bad line becomes the white its swatch showed.
+TEST_F(ColourDialogs, SavingAfterABadLineKeepsTheColoursAfterIt) {
+  std::vector<std::string> lines;
+  for (int k = 0; k < 18; ++k) {
+    char text[16];
+    std::snprintf(text, sizeof text, "$00%02X%02X%02X", k, 2 * k, 100 + k);
+    lines.push_back(text);
+  }
+  lines[2] = "clGreenish";
+  writeLib(lines);
+  driver_.run([] { ShowCreaColLibForm(0); },
+              [](QDialog& d) { DialogDriver::click(d, "SaveButton"); });
+  ASSERT_EQ(log_.texts.size(), 1u);
+  EXPECT_NE(log_.texts[0].find("line 3 is not a colour: 'clGreenish'"), std::string::npos)
+      << log_.texts[0];
+  std::vector<std::string> expected = lines;
+  expected[2] = "clWhite";
+  EXPECT_EQ(savedLines(), expected);
 }
 
 TEST_F(ColourDialogs, AFailedSaveIsReportedAndTheDialogStaysOpen) {

@@ -1,6 +1,7 @@
 // The colour library without a GUI: the colour text form, the file and the previews.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -98,23 +99,61 @@ TEST_F(ColourFile, AMissingFileReadsNothing) {
   EXPECT_EQ(lib[0], topo::kWhite);
 }
 
-TEST_F(ColourFile, ABadOrMissingLineStopsTheReadingThere) {
-  // Line 5 is not a colour: lines 1 to 4 are read, the rest keeps what it had.
-  topo::writeTextLines(file("bad.txt"), {"clRed", "$00FF0000", "CLLIME", "65535", "blau", "clRed"});
-  ColorLib lib = white();
-  EXPECT_THROW(topo::readColorLib(file("bad.txt"), lib), topo::ConvertError);
-  EXPECT_EQ(lib[0], 0x0000FFu);
-  EXPECT_EQ(lib[1], 0xFF0000u);
-  EXPECT_EQ(lib[2], 0x00FF00u);
-  EXPECT_EQ(lib[3], 0x00FFFFu);
-  EXPECT_EQ(lib[4], topo::kWhite);
-  EXPECT_EQ(lib[5], topo::kWhite);
-  // A short file: its missing lines are empty texts, which are not colours.
-  topo::writeTextLines(file("short.txt"), std::vector<std::string>(17, "clNavy"));
-  lib = white();
-  EXPECT_THROW(topo::readColorLib(file("short.txt"), lib), topo::ConvertError);
-  EXPECT_EQ(lib[16], 0x800000u);
-  EXPECT_EQ(lib[17], topo::kWhite);
+// A bad line, and a line that a short file lacks, keeps the colour it had; every other
+// line is still read, and one message names them all. (The original stopped at the
+// first bad line, so that saving turned every colour after it white.)
+TEST_F(ColourFile, ABadOrMissingLineKeepsItsColourAndTheReadingGoesOn) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<int> kept;  // the lines (1-based) whose colour stays white
+    std::string message;    // after the path and ": "
+  };
+  std::vector<std::string> good(18, "clNavy");
+  std::vector<std::string> line5 = good;
+  line5[4] = "blau";
+  std::vector<std::string> three = good;
+  three[2] = "";
+  three[6] = "$GG";
+  three[7] = "clRedd";
+  std::vector<std::string> longLine = good;
+  longLine[0] = std::string(300, 'x');
+  const Case cases[] = {
+      {"one bad line", line5, {5}, "line 5 is not a colour: 'blau'. Those colours keep their default."},
+      {"three bad lines", three, {3, 7, 8},
+       "lines 3, 7 and 8 are not colours (line 3: ''). Those colours keep their default."},
+      {"a short file", std::vector<std::string>(17, "clNavy"), {18},
+       "the file ends after line 17, line 18 is missing. Those colours keep their default."},
+      {"bad and short", {"clRed", "clLime", "no colour", "clBlue"},
+       {3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18},
+       "line 3 is not a colour: 'no colour'; the file ends after line 4, lines 5 to 18 are "
+       "missing. Those colours keep their default."},
+      {"a long bad line is quoted in part", longLine, {1},
+       "line 1 is not a colour: '" + std::string(200, 'x') + "\xE2\x80\xA6'. Those colours keep "
+       "their default."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    topo::writeTextLines(file("lib.txt"), c.lines);
+    ColorLib lib = white();
+    std::string message;
+    try {
+      topo::readColorLib(file("lib.txt"), lib);
+    } catch (const topo::ConvertError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, file("lib.txt") + ": " + c.message);
+    for (int k = 0; k < 18; ++k) {
+      const bool kept = std::find(c.kept.begin(), c.kept.end(), k + 1) != c.kept.end();
+      // Every line that is read is one of the named colours written above.
+      const uint32_t want = kept ? topo::kWhite
+                            : c.lines[k] == "clRed" ? 0x0000FFu
+                            : c.lines[k] == "clLime" ? 0x00FF00u
+                            : c.lines[k] == "clBlue" ? 0xFF0000u
+                                                     : 0x800000u;  // clNavy
+      EXPECT_EQ(lib[k], want) << "line " << k + 1;
+    }
+  }
 }
 
 TEST(ColourLibrary, LivesInTheProgramFolderAndNamesItsCategories) {
