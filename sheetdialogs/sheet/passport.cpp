@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <set>
+#include <string>
+#include <vector>
 
 #include "files/files.h"
 #include "numbers/errors.h"
@@ -33,27 +34,29 @@ void takePassportLines(PassportFields& fields, const std::vector<std::string>& l
 
 namespace {
 
-// The characters beyond ASCII that code page 1251 holds, as UTF-8.
-const std::set<std::string>& cp1251Letters() {
-  static const std::set<std::string> letters = [] {
-    std::set<std::string> all;
-    for (int b = 0x80; b <= 0xFF; ++b)
-      if (b != 0x98) all.insert(fromCp1251(std::string(1, static_cast<char>(b))));
-    return all;
-  }();
-  return letters;
-}
-
-// The first character of Text that code page 1251 cannot hold, or "" when it holds all.
+// The first character of Text that code page 1251 cannot hold, for the message of a
+// text that toCp1251 refused: the shortest refused prefix, found by halving, ends with it.
 std::string firstForeignCharacter(const std::string& text) {
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    const std::string c = text.substr(i, n);
-    if (lead >= 0x80 && cp1251Letters().count(c) == 0) return c;
-    i += n;
+  std::vector<size_t> starts;  // where each UTF-8 character begins
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  starts.push_back(text.size());
+  const auto holds = [&](size_t chars) {
+    try {
+      toCp1251(text.substr(0, starts[chars]));
+      return true;
+    } catch (const ConvertError&) {
+      return false;
+    }
+  };
+  // Holds(lo) and not holds(hi).
+  size_t lo = 0, hi = starts.size() - 1;
+  if (holds(hi)) return {};
+  while (hi - lo > 1) {
+    const size_t mid = lo + (hi - lo) / 2;
+    (holds(mid) ? lo : hi) = mid;
   }
-  return {};
+  return text.substr(starts[lo], starts[hi] - starts[lo]);
 }
 
 }  // namespace
@@ -74,10 +77,13 @@ void writePassport(const std::string& file, const PassportFields& fields) {
     std::string& l = lines[i];
     std::replace_if(
         l.begin(), l.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    const std::string foreign = firstForeignCharacter(l);
-    if (!foreign.empty())
+    try {
+      toCp1251(l);
+    } catch (const ConvertError&) {
       throw ConvertError(file + " is not written: the field \"" + kPassportLabels[i] +
-                         "\" holds \"" + foreign + "\", which code page 1251 cannot hold");
+                         "\" holds \"" + firstForeignCharacter(l) +
+                         "\", which code page 1251 cannot hold");
+    }
   }
   writeTextLines(file, lines);
 }

@@ -3,10 +3,13 @@
 #include "passport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QDialog>
 #include <filesystem>
+#include <functional>
 
 #include "dialog_driver.h"
 #include "files/files.h"
@@ -179,17 +182,101 @@ TEST_F(PassportDialog, AnElevenLineFileIsShownAndSavedWithAllSixteen) {
 }
 
 TEST_F(PassportDialog, AFailedSaveIsReportedAndTheDialogStaysOpen) {
-  std::filesystem::create_directories(tmp_.path / "taken.psp" / "inside");
+  // A new passport; while the dialog is open, a folder takes the file's place.
+  const std::filesystem::path psp = tmp_.path / "taken.psp";
   bool open = false;
   show((tmp_.path / "taken.map").string(), [&](QDialog& d) {
+    std::filesystem::create_directories(psp / "inside");
     DialogDriver::type(d, "Edit1", "N-37");
+    DialogDriver::click(d, "SaveBtn");
+    open = d.isVisible();
+  });
+  EXPECT_TRUE(driver_.sawDialog());
+  EXPECT_TRUE(open);
+  ASSERT_EQ(driver_.messages().size(), 1u);
+  EXPECT_NE(driver_.messages()[0].find("taken.psp"), std::string::npos) << driver_.messages()[0];
+  EXPECT_TRUE(std::filesystem::is_directory(psp / "inside"));
+}
+
+// Something at the passport's path that cannot be read ends the call with the error and
+// no dialog: shown on its defaults, the dialog's Save would write over it.
+TEST_F(PassportDialog, AnUnreadablePassportEndsTheCallWithoutADialog) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  std::vector<Case> cases = {
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+      {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+  };
+  // Permissions do not stop the superuser.
+  if (::geteuid() != 0)
+    cases.push_back({"a file without read permission", [](const std::filesystem::path& p) {
+                       topo::writeTextLines(p.string(), numbered(16));
+                       std::filesystem::permissions(p, std::filesystem::perms::none);
+                     }});
+  auto* f = plugin_.fn<ShowFn>("ShowPasportFrm");
+  ASSERT_NE(f, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path psp = tmp_.path / "sheet.psp";
+    c.make(psp);
+    std::string error;
+    driver_.run(
+        [&] {
+          try {
+            f(0, (tmp_.path / "sheet.tif").string());
+          } catch (const topo::InOutError& e) {
+            error = e.what();
+          }
+        },
+        nullptr, 2000);
+    EXPECT_FALSE(driver_.sawDialog());
+    EXPECT_NE(error.find(psp.string()), std::string::npos) << error;
+    std::filesystem::permissions(psp, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(psp);
+  }
+}
+
+// Lines of any length are shown whole and saved whole: an edit would cut one at 32767
+// characters without a word.
+TEST_F(PassportDialog, LinesLongerThanAnEditsDefaultLimitAreKeptWhole) {
+  std::vector<std::string> lines = numbered(16);
+  lines[1] = std::string(40000, 'c');  // the editable drop-down
+  lines[2] = std::string(70000, 'm') + "Ж";
+  topo::writeTextLines((tmp_.path / "sheet.psp").string(), lines);
+  size_t shownSystem = 0, shownSource = 0;
+  show((tmp_.path / "sheet.map").string(), [&](QDialog& d) {
+    const PassportFields f = shown(d);
+    shownSystem = f[1].size();
+    shownSource = f[2].size();
+    DialogDriver::click(d, "SaveBtn");
+  });
+  EXPECT_EQ(shownSystem, 40000u);
+  EXPECT_EQ(shownSource, 70002u);  // "Ж" is two bytes of UTF-8
+  EXPECT_TRUE(driver_.messages().empty());
+  EXPECT_EQ(topo::readTextLines((tmp_.path / "sheet.psp").string()), lines);
+}
+
+// A text that code page 1251 cannot hold is refused with its field and the file named;
+// the dialog stays open and the file keeps what it had.
+TEST_F(PassportDialog, ATextTheCodePageCannotHoldNamesItsFieldAndTheFile) {
+  const std::string psp = (tmp_.path / "sheet.psp").string();
+  topo::writeTextLines(psp, numbered(16));
+  const std::vector<uint8_t> before = topo::readFileBytes(psp);
+  bool open = false;
+  show((tmp_.path / "sheet.map").string(), [&](QDialog& d) {
+    DialogDriver::type(d, "Edit5", "Иванов 地图");  // "Ф.И.О. исполнителя"
     DialogDriver::click(d, "SaveBtn");
     open = d.isVisible();
   });
   EXPECT_TRUE(open);
   ASSERT_EQ(driver_.messages().size(), 1u);
-  EXPECT_NE(driver_.messages()[0].find("taken.psp"), std::string::npos) << driver_.messages()[0];
-  EXPECT_TRUE(std::filesystem::is_directory(tmp_.path / "taken.psp" / "inside"));
+  const std::string& m = driver_.messages()[0];
+  EXPECT_NE(m.find(psp), std::string::npos) << m;
+  EXPECT_NE(m.find("\"Ф.И.О. исполнителя\""), std::string::npos) << m;
+  EXPECT_NE(m.find("\"地\""), std::string::npos) << m;
+  EXPECT_EQ(topo::readFileBytes(psp), before);
 }
 
 }  // namespace
