@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "files/files.h"
 #include "numbers/errors.h"
 
 namespace topo {
@@ -277,12 +278,10 @@ struct PageOutput::Impl {
   }
 
   std::string makeTemp(const std::string& target) {
-    std::string tmpl = target + ".XXXXXX";
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) throw InOutError("Cannot write " + target + ": " + std::strerror(errno));
-    ::close(fd);
-    files.emplace_back(tmpl, target);
-    return tmpl;
+    // Created with the mode of a new file, so that the umask is never changed to learn it.
+    std::string tmp = createTemporaryBeside(target);
+    files.emplace_back(tmp, target);
+    return tmp;
   }
 
   void background() { painter->fillRect(QRect(0, 0, width, height), Qt::white); }
@@ -389,9 +388,6 @@ std::vector<std::string> PageOutput::finish() {
   }
   std::vector<std::string> done;
   for (const auto& [tmp, target] : m.files) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(tmp.c_str(), 0666 & ~mask);
     if (::rename(tmp.c_str(), target.c_str()) != 0) {
       // The message is made before discard() clears the list that tmp and target are in.
       const InOutError failed("Cannot write " + target + ": " + std::strerror(errno));

@@ -20,8 +20,9 @@ namespace topo {
 
 namespace {
 
-// A path as a message shows it: a NUL visible, and no longer than any path the system
-// takes (a longer one is quoted in part).
+// A path as a message shows it: a NUL visible, valid UTF-8 (a name in another encoding
+// is a byte sequence on disk, and shows its odd bytes as U+FFFD), and no longer than any
+// path the system takes (a longer one is quoted in part).
 std::string shown(const std::string& path) {
   std::string out;
   for (const char c : path) {
@@ -30,7 +31,7 @@ std::string shown(const std::string& path) {
     else
       out += c;
   }
-  return quoteInput(out, PATH_MAX);
+  return quoteInput(repairedUtf8(out), PATH_MAX);
 }
 
 [[noreturn]] void ioFail(const std::string& what, const std::string& path,
@@ -154,6 +155,21 @@ void syncFolder(const std::string& folder, const std::string& path) {
   if (::fsync(dir.get()) != 0 && errno != EINVAL) ioFail("Cannot sync the folder of", path, errno);
 }
 
+// Creates and opens a new file in Folder beside Name, under a name that no other writer
+// picks (stored in Tmp), with Mode under the umask, as the system sets it on creation.
+int createTemporary(const std::string& folder, const std::string& name, mode_t mode,
+                    const std::string& path, std::string& tmp) {
+  for (unsigned attempt = 0;; ++attempt) {
+    tmp = temporaryName(folder, name, attempt);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+    if (errno == EEXIST && attempt < 100) continue;
+    if (errno == EACCES || errno == EROFS || errno == EPERM)
+      ioFail("Cannot write", path, "the folder " + shown(folder) + ": " + std::strerror(errno));
+    ioFail("Cannot write", path, errno);
+  }
+}
+
 void replaceWhole(const std::string& path, const uint8_t* data, size_t size) {
   refuseNul("Cannot write", path);
   if (path.empty()) ioFail("Cannot write", path, ENOENT);
@@ -174,17 +190,7 @@ void replaceWhole(const std::string& path, const uint8_t* data, size_t size) {
   // 0666, as any new file does.
   const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
   std::string tmp;
-  int fd = -1;
-  for (unsigned attempt = 0; fd < 0; ++attempt) {
-    tmp = temporaryName(folder, nameOf(target), attempt);
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0 && (errno != EEXIST || attempt >= 100)) {
-      if (errno == EACCES || errno == EROFS || errno == EPERM)
-        ioFail("Cannot write", path, "the folder " + shown(folder) + ": " + std::strerror(errno));
-      ioFail("Cannot write", path, errno);
-    }
-  }
-  Fd file(fd);
+  Fd file(createTemporary(folder, nameOf(target), mode, path, tmp));
   try {
     writeAll(file.get(), data, size, path);
     if (exists) {
@@ -267,6 +273,18 @@ std::vector<uint8_t> readFileBytes(const std::string& path, size_t maxSize) {
   } catch (const std::bad_alloc&) {
     ioFail("Cannot read", path, std::strerror(ENOMEM));
   }
+}
+
+std::string createTemporaryBeside(const std::string& target) {
+  refuseNul("Cannot write", target);
+  if (target.empty()) ioFail("Cannot write", target, ENOENT);
+  std::string tmp;
+  Fd file(createTemporary(folderOf(target), nameOf(target), 0666, target, tmp));
+  if (const int err = file.close(); err != 0) {
+    ::unlink(tmp.c_str());
+    ioFail("Cannot write", target, err);
+  }
+  return tmp;
 }
 
 void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -19,9 +19,11 @@ std::string ChangeFileExt(const std::string& name, const std::string& ext);
 // True when Name is an existing regular file.
 bool FileExists(const std::string& name);
 
-// The largest file that a reader takes unless its format says less: the system's lists
-// and passports are a few kilobytes, so this only stops a runaway or wrong file.
-inline constexpr size_t kMaxFileSize = size_t{16} << 20;
+// The largest file that a reader takes unless its format says less (the residual file
+// of a fit holds at most 148 bytes): the system's lists, libraries and passports are a
+// few kilobytes, so this only stops a runaway or wrong file, such as a link to a device
+// or a file that grows without end, before it fills the memory.
+inline constexpr size_t kMaxFileSize = size_t{4} << 20;
 
 // Reads the whole regular file at Path, at most MaxSize bytes. InOutError when Path
 // holds a NUL character, names no regular file (a folder, FIFO or device), is larger
@@ -36,6 +38,12 @@ std::vector<uint8_t> readFileBytes(const std::string& path, size_t maxSize = kMa
 // replaced; the folder is synced after the rename. InOutError on failure.
 void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 void replaceFile(const std::string& path, std::string_view bytes);
+
+// Creates an empty file in Target's folder, under a name that no other writer picks,
+// with the mode that a new file gets (0666 under the umask, set by the system as it
+// creates the file: the umask is never changed), and returns its name. For writers that
+// fill a file by its name and then rename it over Target. InOutError on failure.
+std::string createTemporaryBeside(const std::string& target);
 
 // The lines of a text file's bytes, as UTF-8. Bytes that start with a UTF-8 byte-order
 // mark (dropped), or that are valid UTF-8 holding non-ASCII text, are UTF-8; any other

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "file_calls.h"
 #include "numbers/errors.h"
 
 namespace {
@@ -119,16 +120,6 @@ mode_t modeOf(const std::string& path) {
   return st.st_mode & 07777;
 }
 
-// The process's umask, read where it does not need changing.
-mode_t currentUmask() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("Umask:", 0) == 0)
-      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
-  ADD_FAILURE() << "no Umask line in /proc/self/status";
-  return 022;
-}
-
 // Opens and closes the writing end of a FIFO until it is stopped: a reader that waits
 // in its open for a writer then reads an empty file instead of hanging the test.
 class FifoUnblocker {
@@ -228,7 +219,7 @@ TEST_F(TempDir, ReplaceKeepsTheModeOfTheOldFileAndGivesANewOneTheUsualMode) {
   topo::writeTextLines(path("secret"), {"x"});
   EXPECT_EQ(modeOf(path("secret")), 0751u);
   topo::replaceFile(path("fresh"), std::string("x"));
-  EXPECT_EQ(modeOf(path("fresh")), 0666u & ~currentUmask());
+  EXPECT_EQ(modeOf(path("fresh")), 0666u & ~filetest::currentUmask());
   EXPECT_EQ(entries(), 2u);
 }
 
@@ -301,6 +292,152 @@ TEST_F(TempDir, ReplaceRefusesWhatItMayNotWriteAndKeepsTheOldFile) {
   EXPECT_TRUE(fs::is_directory(path("folder")));
   EXPECT_EQ(entries(), 4u);
   EXPECT_EQ(std::distance(fs::directory_iterator(path("locked")), fs::directory_iterator()), 1);
+}
+
+class Replace : public TempDir {};
+
+// What the system cannot show afterwards, seen on the calls themselves: the new file has
+// its final mode before it takes the target's name (set on the open file, never by
+// name), the data is synced before the rename and the folder after it, and the umask is
+// never changed, so that files that other threads create meanwhile get their own mode.
+TEST_F(Replace, TheTemporaryHasItsFinalModeTheFolderIsSyncedAndTheUmaskStays) {
+  fs::create_directories(path("real"));
+  struct Case {
+    const char* what;
+    std::string name;    // as handed over
+    std::string target;  // the file replaced
+    mode_t oldMode;      // 0: no old file
+    mode_t umask;
+  };
+  const Case cases[] = {
+      {"a private file", path("p.txt"), path("p.txt"), 0600, 022},
+      {"an executable file", path("x.txt"), path("x.txt"), 0751, 022},
+      {"a set-group-id file", path("g.txt"), path("g.txt"), 02775, 022},
+      {"a new file", path("n.txt"), path("n.txt"), 0, 022},
+      {"a new file under a strict umask", path("s.txt"), path("s.txt"), 0, 027},
+      {"through a link", path("link.txt"), path("real/t.txt"), 0640, 022},
+  };
+  fs::create_symlink("real/t.txt", path("link.txt"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.oldMode != 0) {
+      put(c.target, "old");
+      ASSERT_EQ(::chmod(c.target.c_str(), c.oldMode), 0);
+    }
+    const mode_t before = ::umask(c.umask);
+    const mode_t want = c.oldMode != 0 ? c.oldMode : 0666 & ~c.umask;
+    struct stat folder {};
+    ASSERT_EQ(::stat(fs::path(c.target).parent_path().c_str(), &folder), 0);
+    {
+      filetest::FileCalls calls;
+      topo::replaceFile(c.name, std::string("new"));
+      EXPECT_EQ(calls.umasks, 0);
+      EXPECT_TRUE(calls.chmodsByName.empty()) << calls.chmodsByName.front();
+      ASSERT_EQ(calls.renames.size(), 1u);
+      const filetest::RenameCall& r = calls.renames[0];
+      EXPECT_EQ(r.to, c.target);
+      EXPECT_EQ(fs::path(r.from).parent_path(), fs::path(c.target).parent_path());
+      EXPECT_EQ(r.fromMode, want) << std::oct << r.fromMode;
+      bool dataFirst = false, folderAfter = false;
+      for (const filetest::SyncCall& s : calls.syncs) {
+        dataFirst = dataFirst || (!s.folder && s.renamesBefore == 0);
+        folderAfter = folderAfter || (s.folder && s.dev == folder.st_dev &&
+                                      s.ino == folder.st_ino && s.renamesBefore == 1);
+      }
+      EXPECT_TRUE(dataFirst);
+      EXPECT_TRUE(folderAfter);
+    }
+    ::umask(before);
+    EXPECT_EQ(contents(c.target), "new");
+    EXPECT_EQ(modeOf(c.target), want) << std::oct << modeOf(c.target);
+  }
+  EXPECT_TRUE(fs::is_symlink(path("link.txt")));
+}
+
+TEST_F(Replace, ATemporaryForAWriterByNameHasTheModeOfANewFile) {
+  const mode_t before = ::umask(027);
+  std::string a, b;
+  {
+    filetest::FileCalls calls;
+    a = topo::createTemporaryBeside(path("page.png"));
+    b = topo::createTemporaryBeside(path("page.png"));
+    EXPECT_EQ(calls.umasks, 0);
+    EXPECT_TRUE(calls.chmodsByName.empty());
+  }
+  ::umask(before);
+  EXPECT_NE(a, b);
+  for (const std::string& t : {a, b}) {
+    EXPECT_EQ(fs::path(t).parent_path(), dir_);
+    EXPECT_EQ(modeOf(t), 0640u);
+    EXPECT_EQ(fs::file_size(t), 0u);
+  }
+  EXPECT_THROW(topo::createTemporaryBeside(path("x") + std::string(1, '\0') + "y"),
+               topo::InOutError);
+  EXPECT_THROW(topo::createTemporaryBeside(path("none/page.png")), topo::InOutError);
+}
+
+// A name in code page 1251 (a residual file that an old host names) is the bytes it is,
+// on disk and when read; a message that names it is still UTF-8.
+TEST_F(Replace, ANameThatIsNotUtf8IsKeptAsItsBytes) {
+  const std::string name = "\xEB\xE8\xF1\xF2.txt";  // "лист.txt" in code page 1251
+  topo::writeTextLines(path(name), {"N-37"});
+  std::vector<std::string> onDisk;
+  for (const auto& e : fs::directory_iterator(dir_)) onDisk.push_back(e.path().filename().string());
+  EXPECT_EQ(onDisk, std::vector<std::string>{name});
+  EXPECT_TRUE(topo::FileExists(path(name)));
+  EXPECT_EQ(topo::readTextLines(path(name)), std::vector<std::string>{"N-37"});
+  try {
+    topo::readFileBytes(path("\xEB\xE8\xF1\xF2-2.txt"));
+    ADD_FAILURE() << "read a missing file";
+  } catch (const topo::InOutError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find(dir_.string() + "/\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD-2.txt"),
+              std::string::npos)
+        << what;
+  }
+}
+
+// Special files behind a regular name: a link to a device is opened, seen to be a device
+// and refused before any byte is read, so that /dev/zero cannot fill the memory; a file
+// one byte over the limit of its format is refused as well.
+TEST_F(Replace, ALinkToADeviceAndAFileOverTheLimitAreRefused) {
+  fs::create_symlink("/dev/zero", path("zero.txt"));
+  fs::create_symlink("/dev/urandom", path("random.rtf"));
+  put(path("list.txt"), std::string(4096, 'a'));
+  const struct {
+    std::string path;
+    size_t max;
+    const char* reason;
+  } cases[] = {{path("zero.txt"), topo::kMaxFileSize, "device"},
+               {path("random.rtf"), topo::kMaxFileSize, "device"},
+               {path("list.txt"), 4095, "File too large"}};
+  for (const auto& c : cases) {
+    try {
+      topo::readTextLines(c.path, c.max);
+      ADD_FAILURE() << "read " << c.path;
+    } catch (const topo::InOutError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(topo::readTextLines(path("list.txt"), 4096).size(), 1u);
+  // The lists, libraries and passports are a few kilobytes; a few megabytes is the most.
+  EXPECT_LE(topo::kMaxFileSize, size_t{8} << 20);
+  EXPECT_GE(topo::kMaxFileSize, size_t{1} << 20);
+}
+
+TEST(FileNames, ANulInTheNameIsRefusedNotCut) {
+  const std::string dir = fs::temp_directory_path().string();
+  const std::string real = dir + "/topokit-nul-" + std::to_string(::getpid()) + ".tif";
+  put(real, "image");
+  const std::string withNul = real + std::string(1, '\0') + ".psp";
+  EXPECT_FALSE(topo::FileExists(withNul));
+  EXPECT_THROW(topo::readFileBytes(withNul), topo::InOutError);
+  EXPECT_THROW(topo::readTextLines(withNul), topo::InOutError);
+  EXPECT_THROW(topo::replaceFile(withNul, std::string("x")), topo::InOutError);
+  EXPECT_THROW(topo::writeTextLines(withNul, {"x"}), topo::InOutError);
+  EXPECT_EQ(contents(real), "image");
+  fs::remove(real);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "canvas/qt_canvas.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "file_calls.h"
 #include "numbers/errors.h"
 
 namespace {
@@ -229,6 +231,32 @@ TEST_F(PageFiles, AnUnwritablePathLeavesNothingBehind) {
     topo::PageOutput out((dir_ / "abandoned.pdf").string(), 10, 10);
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+// Each page file gets the mode of a new file as the system sets it on creation: the
+// umask is neither changed to learn it nor the mode set by name afterwards.
+TEST_F(PageFiles, PagesHaveTheModeOfANewFileAndTheUmaskStays) {
+  const mode_t before = ::umask(027);
+  std::vector<std::string> files;
+  {
+    filetest::FileCalls calls;
+    for (const char* name : {"m.png", "m.pdf", "m.svg"}) {
+      topo::PageOutput out((dir_ / name).string(), 20, 20);
+      if (std::string(name) == "m.png") out.newPage();
+      for (const std::string& f : out.finish()) files.push_back(f);
+    }
+    EXPECT_EQ(calls.umasks, 0);
+    EXPECT_TRUE(calls.chmodsByName.empty()) << calls.chmodsByName.front();
+    EXPECT_EQ(calls.renames.size(), 4u);
+    for (const filetest::RenameCall& r : calls.renames) EXPECT_EQ(r.fromMode, 0640u) << r.to;
+  }
+  ::umask(before);
+  ASSERT_EQ(files.size(), 4u);
+  for (const std::string& f : files) {
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0) << f;
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << f;
+  }
 }
 
 }  // namespace
