@@ -6,6 +6,7 @@
 
 #include "dmatemat.h"
 #include "numbers/numbers.h"
+#include "text/text.h"
 
 namespace topo {
 
@@ -116,7 +117,7 @@ void BLMap(int32_t Masht, double B, double L, std::string& S, int32_t& N) {
   const int32_t column = cell(dL, 0.0000001, 6);
   const int32_t letter = 'A' + row - 1;
   if (letter < ' ' || letter > '~')
-    throw std::out_of_range("BLMap: the latitude " + std::to_string(dB) + " lies in no sheet row");
+    throw std::out_of_range("BLMap: the latitude " + formatShortest(dB) + " lies in no sheet row");
   std::string text = std::string(1, static_cast<char>(letter)) + "-" + std::to_string(column + 30);
   Sheet sheet{static_cast<double>(4 * row * kRadPerDeg),
               static_cast<double>(6 * (column - 1) * kRadPerDeg)};

@@ -7,6 +7,7 @@
 #include "dmatemat.h"
 #include "numbers/errors.h"
 #include "numbers/numbers.h"
+#include "text/text.h"
 
 namespace topo {
 
@@ -66,7 +67,7 @@ void SetkaVysot(double Step, std::span<const RDn> Corners, std::vector<RDn>& Wes
   // The edges end only when the points pass the southern corners.
   if (!(Step > 0) || !std::isfinite(4 * static_cast<LD>(Step)) || !std::isfinite(Step))
     throw topo::MathError("SetkaVysot: the grid step must be a positive number, not " +
-                          std::to_string(Step));
+                          topo::formatShortest(Step));
   const std::vector<RDn> f = topo::gridFrame(Corners);
   const RDn &f0 = f[0], &f1 = f[1], &f2 = f[2], &f3 = f[3];
   const LD step = Step;

@@ -1,11 +1,19 @@
 #include "text/text.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
+#include <QLocale>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "dmatemat.h"
 #include "numbers/errors.h"
 
 namespace {
@@ -102,18 +110,64 @@ TEST(QuoteInput, CutsLongInputAtACharacterBoundary) {
 }
 
 // The users' locale, whose decimal separator is a comma, set as a Qt host sets it from
-// the environment; the locale in force before is restored.
+// the environment (the C library's locale), and as a Qt program may set its own default
+// (QLocale); the locales in force before are restored.
 class CommaLocale : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* before = std::setlocale(LC_ALL, nullptr);
     before_ = before != nullptr ? before : "C";
     if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) GTEST_SKIP() << "no ru_RU.UTF-8 locale";
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+    // The C locale for the reference texts, on this thread only: the process keeps the
+    // comma locale that the code under test sees.
+    c_ = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    ASSERT_NE(c_, static_cast<locale_t>(nullptr));
   }
-  void TearDown() override { std::setlocale(LC_ALL, before_.c_str()); }
+  void TearDown() override {
+    if (c_ != static_cast<locale_t>(nullptr)) ::freelocale(c_);
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_ALL, before_.c_str());
+  }
+  // What the C library writes for printf's Format in the C locale.
+  std::string cText(const char* format, int precision, double v) const {
+    const locale_t old = ::uselocale(c_);
+    char buf[512];
+    std::snprintf(buf, sizeof buf, format, precision, v);
+    ::uselocale(old);
+    return buf;
+  }
+  // What the C library reads from Text in the C locale.
+  double cRead(const std::string& text) const { return ::strtod_l(text.c_str(), nullptr, c_); }
   std::string before_;
+  locale_t c_ = static_cast<locale_t>(nullptr);
 };
+
+// Doubles of every size, from fixed cases and from bit patterns of a small generator of
+// our own, so that the cases reach far beyond what anyone would type.
+std::vector<double> sampleDoubles() {
+  std::vector<double> v = {0.1,         0.25,
+                           -0.5,        1.0 / 3,
+                           2.0 / 3,     5785721.3,
+                           4573990.462, 12516750.8,
+                           1981.8,      0.36,
+                           -1e-7,       123456789.125,
+                           1e21,        9.999999999999999e22,
+                           5e-324,      1.7976931348623157e308};
+  uint64_t x = 0x9E3779B97F4A7C15ULL;
+  while (v.size() < 400) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    double d;
+    std::memcpy(&d, &x, sizeof d);
+    if (std::isfinite(d)) v.push_back(d);
+    // And numbers of the sizes that fields hold: coordinates, angles, scales.
+    v.push_back(static_cast<double>(static_cast<int64_t>(x % 20000000000ULL) - 10000000000LL) /
+                static_cast<double>(1ULL << (x % 40)));
+  }
+  return v;
+}
 
 TEST_F(CommaLocale, NumbersAreWrittenAndReadWithThePoint) {
   EXPECT_EQ(topo::formatFixed(3.5, 0, 1), "3.5");
@@ -126,6 +180,64 @@ TEST_F(CommaLocale, NumbersAreWrittenAndReadWithThePoint) {
   EXPECT_EQ(topo::readReal("1.5e400"), HUGE_VAL);
   EXPECT_EQ(topo::readFieldReal("0.125"), 0.125);
   EXPECT_THROW(topo::readFieldReal("1.5e400"), topo::ConvertError);
+}
+
+// Every text has the point and is the text the C library writes in the C locale, and
+// every text reads back as the value written, while the process runs in the comma locale.
+TEST_F(CommaLocale, TextsOfEverySizeMatchTheCLocaleAndReadBackExactly) {
+  for (const double v : sampleDoubles()) {
+    const std::string shortest = topo::formatShortest(v);
+    EXPECT_EQ(shortest.find(','), std::string::npos) << shortest;
+    EXPECT_EQ(topo::readReal(shortest), v) << shortest;
+    EXPECT_EQ(topo::readFieldReal(shortest), v) << shortest;
+    EXPECT_EQ(cRead(shortest), v) << shortest;
+    // No shorter text of the C library's reads back as the same value.
+    for (int p = 1; p < 17; ++p) {
+      const std::string shorter = cText("%.*e", p - 1, v);
+      if (cRead(shorter) == v) {
+        EXPECT_LE(shortest.size(), shorter.size()) << shortest << " vs " << shorter;
+        break;
+      }
+    }
+    if (std::fabs(v) < 1e15) {
+      for (const int d : {0, 1, 2, 3, 6, 10}) {
+        const std::string fixed = topo::formatReal(v, d);
+        EXPECT_EQ(fixed, cText("%.*f", d, v)) << d;
+        EXPECT_EQ(topo::formatFixed(v, 14, d), cText("%14.*f", d, v)) << d;
+        EXPECT_EQ(topo::readReal(fixed), cRead(fixed)) << fixed;
+      }
+    }
+    // The reading of texts that the C library also reads: exponents, signs, blanks.
+    for (const char* form : {"%.*g", "%.*e", "%+.*E"}) {
+      const std::string text = "  " + cText(form, 12, v);
+      EXPECT_EQ(topo::readReal(text), cRead(text)) << text;
+    }
+  }
+}
+
+// The texts of the dialogs in the report of the comma locale: shown with the point and
+// read back as written.
+TEST_F(CommaLocale, TheTextsOfTheDialogsHaveThePoint) {
+  const struct {
+    double value;
+    int width, decimals;
+    const char* text;
+  } cases[] = {{0.0, 4, 1, " 0.0"},   {1981.8, 0, 1, "1981.8"},
+               {0.25, 4, 2, "0.25"},  {5785721.3, 0, 1, "5785721.3"},
+               {-1.5, 4, 2, "-1.50"}, {52.17, 0, 4, "52.1700"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(topo::formatFixed(c.value, c.width, c.decimals), c.text);
+    EXPECT_EQ(topo::readReal(c.text), c.value) << c.text;
+  }
+  // A routine's message that holds a number: the latitude of no sheet row.
+  std::string sheet;
+  int32_t n = 0;
+  try {
+    topo::BLMap(1000000, 5.0, 1.0, sheet, n);
+    ADD_FAILURE() << "BLMap took a latitude of 286 degrees";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("286.4788975654116"), std::string::npos) << e.what();
+  }
 }
 
 TEST(FormatShortest, WritesTheShortestTextThatReadsBack) {
