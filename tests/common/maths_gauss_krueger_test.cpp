@@ -134,6 +134,47 @@ TEST(GaussKrueger, TheFastFormsKeepToTheLiteralSteps) {
   std::printf("fast against literal: %.2g m, %.2g rad\n", worstX, worstB);
 }
 
+// The meridian arc's runs in their closed form against the sampled runs, over every
+// latitude: both hemispheres, the equator and tiny latitudes (where the doubling stops
+// after its first runs), the edges of the band where the first runs are not formed,
+// and the last thousandth of a degree before the poles.
+TEST(GaussKrueger, TheArcRunsKeepToTheSampledRunsAtEveryLatitude) {
+  std::vector<double> lats;
+  for (double b = -89.99; b <= 89.99; b += 0.0731) lats.push_back(b * kDeg);
+  for (double b : {1e-300, 1e-12, 1.6e-11, 1e-6, 1e-3, 0.01, 0.05, 0.1, 0.2, 0.3})
+    for (double sign : {1.0, -1.0}) lats.push_back(sign * b);
+  for (double edge : {0.4, 1.55})
+    for (double d : {-1e-9, 0.0, 1e-9, 1e-3})
+      for (double sign : {1.0, -1.0}) lats.push_back(sign * (edge + d));
+  for (double d : {1e-4, 1e-6, 1e-8, 1e-10, 1e-12})
+    for (double sign : {1.0, -1.0}) lats.push_back(sign * (std::numbers::pi / 2 - d));
+  double worst = 0;
+  for (double B : lats) {
+    double X, Y, XL, YL;
+    topo::Mblxy(B, 0.03, 0, X, Y);
+    topo::literal::Mblxy(B, 0.03, 0, XL, YL);
+    worst = std::max({worst, std::fabs(X - XL), std::fabs(Y - YL)});
+    EXPECT_NEAR(X, XL, 1e-6) << B;
+    EXPECT_NEAR(Y, YL, 1e-6) << B;
+  }
+  std::printf("arc runs against the sampled runs: worst %.2g m\n", worst);
+}
+
+// From 0.4 to 1.55 in |B| the closed form does not form the runs of 4 and 8 intervals,
+// since they cannot stop the doubling there: each of the runs of 4, 8 and 16 intervals
+// differs from the one before by far more than the 0.1 mm at which the doubling stops.
+TEST(GaussKrueger, TheFirstRunsNeverAgreeBetweenFourTenthsAndOneFiftyFive) {
+  double least = 1e300;
+  for (double B = 0.4; B <= 1.55; B += 0.0005) {
+    const double S4 = topo::literal::MeridArc(4, 0, B, 6399698.9018, 0.0067385254);
+    const double S8 = topo::literal::MeridArc(8, 0, B, 6399698.9018, 0.0067385254);
+    const double S16 = topo::literal::MeridArc(16, 0, B, 6399698.9018, 0.0067385254);
+    least = std::min({least, std::fabs(S8 - S4), std::fabs(S16 - S8)});
+  }
+  EXPECT_GT(least, 50 * 0.0001);
+  std::printf("least difference of the first runs: %.3g m\n", least);
+}
+
 TEST(Rad2, SignOfTheDegreesRules) {
   const struct {
     double deg, min, sec, degrees;
