@@ -272,7 +272,7 @@ class TOrnPresizFrm : public Form {
       for (const std::string& l : lines) Memo1->appendPlainText(q(l));
     };
     try {
-      readResidualLines(Label1->text().toStdString(), lines);
+      readResidualLines(path, lines);
     } catch (...) {
       showLines();  // what was read before the failure, which the caller reports
       throw;
@@ -280,8 +280,16 @@ class TOrnPresizFrm : public Form {
     showLines();
   }
 
+  // The path as the host gave it, byte for byte (a file name need not be UTF-8); the
+  // label shows it.
+  void setPath(const std::string& p) {
+    path = p;
+    Label1->setText(q(p));
+  }
+
   QPlainTextEdit* Memo1;
   QLabel* Label1;
+  std::string path;
 };
 
 }  // namespace
@@ -307,6 +315,6 @@ void ShowRezOrnFrm(topo::WindowHandle AppHandle, std::span<const topo::RDn> Resi
 
 void ShowOrnPresizFrm(topo::WindowHandle AppHandle, const std::string& Path) {
   auto form = std::make_unique<topo::TOrnPresizFrm>(AppHandle);
-  form->Label1->setText(QString::fromStdString(Path));
+  form->setPath(Path);
   form->execModal();
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "colours/colours.h"
 #include "dialog_driver.h"
@@ -146,6 +147,12 @@ class ClosingDialogs : public ::testing::Test {
                   script);
       return "ok=" + std::to_string(ok) + " height=" + num(height);
     };
+    calls_["ShowRectUslovFrm"] = [this, s = f("ShowRectUslovFrm")](const Script& script) {
+      double width = -1, height = -1;
+      driver_.run(
+          [&] { reinterpret_cast<decltype(ShowRectUslovFrm)*>(s)(0, width, height); }, script);
+      return num(width) + "x" + num(height);
+    };
     calls_["ShowEchelFrm"] = [this, s = f("ShowEchelFrm")](const Script& script) {
       int32_t scale = -1;
       driver_.run([&] { reinterpret_cast<decltype(ShowEchelFrm)*>(s)(0, ' ', scale); }, script);
@@ -247,6 +254,63 @@ TEST_F(ClosingDialogs, EscapeActsAsCancelAndTheCloseBoxAsEachDialogSays) {
       EXPECT_TRUE(closed);
       EXPECT_EQ(got, std::string(way) == "Escape" ? c.escaped : c.closed);
     }
+  }
+}
+
+// A field read as a number that holds no finite number ("1e400", "inf", "nan") is refused
+// with a message when the dialog would take it, and the dialog stays open, whichever
+// way it is closed when the export reads the field after every close. With the field
+// mended, the same close hands back the value.
+TEST_F(ClosingDialogs, ANumberThatIsNotFiniteIsRefusedAndTheDialogStaysOpen) {
+  struct BadNumber {
+    const char* dialog;
+    Script prepare;  // what comes before the field is typed
+    const char* field;
+    const char* bad;
+    const char* good;
+    Script close;
+    std::string result;  // with the good text
+  };
+  const BadNumber cases[] = {
+      {"ShowDivideMapFrm1", nullptr, "Edit7", "-1e400", "6095001", click("OkBitBtn"),
+       "ok=1 x2=6095001"},
+      {"ShowDivideMapFrm", nullptr, "Edit14", "inf", "5", DialogDriver::close, "ok=0 points=5"},
+      {"ShowBmpEshelFrm", click("ScaleRadio4"), "DpiEdit", "1e400", "300", click("OKButton"),
+       "ok=1 scale=5000"},
+      {"ShowBmpEshelFrm", click("ScaleRadio4"), "GridStepEdit", "INF", "1000", click("OKButton"),
+       "ok=1 scale=5000"},
+      {"ShowBmpEshelFrm", click("AnyScaleCheck"), "DenomEdit", "nan", "12500", click("OKButton"),
+       "ok=1 scale=12500"},
+      {"ShowPrnEshelFrm", click("AnyScaleCheck"), "DenomEdit", "1e400", "12500",
+       click("OKButton"), "scale=12500 adj=0"},
+      {"ShowOrnDlgFrm", nullptr, "EditBSec", "nan", "25.36", click("OkButton"),
+       "kind=2 x=" + num12(rad(40, 6, 25.36))},
+      {"ShowOrnDlgFrm", nullptr, "EditBMin", "Infinity", " 6", click("CancelButton"),
+       "kind=0 x=" + num12(rad(40, 6, 25.36))},
+      {"ChangeFontFrm", nullptr, "NewHeightEdit", "1e400", "3.5", DialogDriver::escape,
+       "ok=0 height=3.5"},
+      {"ShowRectUslovFrm", nullptr, "Edit2", "-nan", "12,5", click("BitBtn1"), "0x12"},
+  };
+  for (const BadNumber& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog) + ", " + c.field + " = " + c.bad);
+    driver_.clearMessages();
+    bool openAfterBad = false, closedAfterGood = false;
+    const std::string got = run(c.dialog, [&](QDialog& d) {
+      if (c.prepare) c.prepare(d);
+      DialogDriver::type(d, c.field, c.bad);
+      c.close(d);
+      openAfterBad = d.isVisible();
+      DialogDriver::type(d, c.field, c.good);
+      c.close(d);
+      closedAfterGood = !d.isVisible();
+    });
+    EXPECT_TRUE(openAfterBad);
+    EXPECT_TRUE(closedAfterGood);
+    EXPECT_EQ(driver_.messages(),
+              std::vector<std::string>{"'" + std::string(c.bad) +
+                                       "' is not a valid floating point value"});
+    EXPECT_EQ(driver_.messagesPlain(), std::vector<bool>{true});
+    EXPECT_EQ(got, c.result);
   }
 }
 

@@ -178,6 +178,22 @@ TEST_F(ColourDialogs, SavingAfterABadLineKeepsTheColoursAfterIt) {
   EXPECT_EQ(savedLines(), expected);
 }
 
+// The message quotes the line as the characters it is: a message box that took it for
+// markup would read the device it names until memory ran out.
+TEST_F(ColourDialogs, ABadLineIsQuotedInAPlainMessageBox) {
+  const std::string line = "<img src=\"/dev/zero\"><b>x</b>";
+  std::vector<std::string> lines(18, "clNavy");
+  lines[0] = line;
+  writeLib(lines);
+  const topo::MessageSink log = topo::setMessageSink({});  // the real message box
+  driver_.run([] { ShowCreaColLibForm(0); }, nullptr);
+  topo::setMessageSink(log);
+  ASSERT_EQ(driver_.messages().size(), 1u);
+  EXPECT_TRUE(driver_.messagesPlain()[0]);
+  EXPECT_EQ(driver_.messages()[0], path_ + ": line 1 is not a colour: '" + line +
+                                       "'. Those colours keep their default.");
+}
+
 TEST_F(ColourDialogs, AFailedSaveIsReportedAndTheDialogStaysOpen) {
   // A folder in the file's place cannot be replaced by the file.
   std::filesystem::create_directory(path_);

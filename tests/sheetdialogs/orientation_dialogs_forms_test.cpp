@@ -300,6 +300,11 @@ TEST_F(ResidualDialogs, TheViewerOnGoodShortAndMissingFiles) {
   EXPECT_EQ(ok.lines,
             (std::vector<std::string>{"1  dx= 0.25  dy= -1.50", "2  dx= 12.35  dy= 0.00"}));
   EXPECT_TRUE(driver_.messages().empty());
+  // A file name in code page 1251 ("Проба.dor") is the bytes it is, not UTF-8.
+  const std::string cp1251Path = tmp_.path.string() + "/\xCF\xF0\xEE\xE1\xE0.dor";
+  topo::replaceFile(cp1251Path, good.bytes());
+  EXPECT_EQ(view(cp1251Path, 2, false).lines, ok.lines);
+  EXPECT_TRUE(driver_.messages().empty());
 
   topo::ByteWriter cut;
   cut.i32(4);
