@@ -164,9 +164,10 @@ void CodedWalk::walk(std::span<const RNn> Pts) {
       }
       return;
     }
+    const Dir u = dirOf(A);
     while (Acc > 0 && Acc >= Step) {
       const double S = Carry ? Step - (Acc - D) : Step;
-      P = along(P, S, A);
+      P = along(P, S, u);
       k = k + 1;
       if (form_ == Form::Squares) {
         square();

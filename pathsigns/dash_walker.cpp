@@ -3,7 +3,6 @@
 #include "dmatemat.h"
 #include "line_notation.h"
 #include "numbers/numbers.h"
-#include "pen_steps.h"
 
 namespace topo::path {
 
@@ -19,6 +18,7 @@ void DashWalker::walk(std::span<const RNn> pts) {
     if (a.X < 0 || b.X < 0) continue;
     Dirug(a.X, b.X, a.Y, b.Y, Len, Ang);
     if (Ang == NoDirection) continue;
+    dir_ = dirOf(Ang);
     if (solid) {
       canvas_.moveTo(a.X, a.Y);
       canvas_.lineTo(b.X, b.Y);
@@ -97,10 +97,6 @@ void DashWalker::dashToSegmentEnd(Point pen) {
   Phase = kDashRunsOn;
   Save = 0.0;
 }
-
-void DashWalker::inkedStep(double s) { Shtrih(canvas_, PX, PY, s, Ang); }
-
-void DashWalker::blankStep(double s) { Probel(PX, PY, s, Ang); }
 
 }  // namespace topo::path
 

@@ -21,6 +21,8 @@
 #include "canvas/canvas.h"
 #include "dvarglob.h"
 #include "export.h"
+#include "line_notation.h"
+#include "pen_steps.h"
 
 namespace topo::path {
 
@@ -80,9 +82,10 @@ class DashWalker {
   // clears Save. The walk then goes on with the next segment.
   virtual void dashToSegmentEnd(Point pen);
 
-  // Steps of the pen along the segment's direction.
-  void inkedStep(double s);
-  void blankStep(double s);
+  // Steps of the pen along the segment's direction, as Shtrih and Probel take them, with
+  // the direction's cosine and sine taken once for the segment.
+  void inkedStep(double s) { path::inkedStep(canvas_, PX, PY, s, dir_); }
+  void blankStep(double s) { path::blankStep(PX, PY, s, dir_); }
 
   Canvas& canvas() const { return canvas_; }
   RNn segmentStart() const { return pts_[seg_ - 1]; }
@@ -103,6 +106,7 @@ class DashWalker {
   bool segment(const Cycle& cycle);
 
   Canvas& canvas_;
+  Dir dir_;  // dir(Ang)
   std::span<const RNn> pts_;
   size_t seg_ = 0;
 };

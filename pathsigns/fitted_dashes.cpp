@@ -15,20 +15,10 @@ namespace {
 // Relative to the segment's length: far below a canvas unit, far above rounding noise.
 constexpr long double kSlack = 1e-9L;
 
-// The step s along a, each product stored as a double.
-struct Offset {
-  double x, y;
-};
-
-Offset offset(long double s, double a) {
-  const long double al = a;
-  return {static_cast<double>(std::cos(al) * s), static_cast<double>(std::sin(al) * s)};
-}
-
-Point plus(RNn p, Offset d) {
+Point plus(RNn p, Real d) {
   return {Round(p.X + static_cast<long double>(d.x)), Round(p.Y + static_cast<long double>(d.y))};
 }
-Point minus(RNn p, Offset d) {
+Point minus(RNn p, Real d) {
   return {Round(p.X - static_cast<long double>(d.x)), Round(p.Y - static_cast<long double>(d.y))};
 }
 Point at(RNn p) { return {p.X, p.Y}; }
@@ -49,7 +39,9 @@ Fit fit(double M, double Gap, double Dash, bool Absolute, double Len) {
   if (tooFine(q, Len)) return {0, Gap, Dash, true};
   // A negative count lays no dashes, however far below 64 bits it reaches.
   if (q <= -1) return {0, Gap, Dash};
-  const int64_t n = Trunc64(q);
+  // Between -1 and the fine limit (under 2^44 for any 32-bit segment): the conversion
+  // itself truncates, exactly as Trunc does.
+  const auto n = static_cast<int64_t>(q);
   double f = static_cast<double>(q - n);
   if (Absolute) f = std::fabs(f);
   if (n > 0) f = static_cast<double>(f / (2.0L * n));
@@ -59,10 +51,11 @@ Fit fit(double M, double Gap, double Dash, bool Absolute, double Len) {
 
 // n times a gap and a dash from the pen, backwards when Sign is -1.
 void layFit(Canvas& c, Real pen, const Fit& f, double Ang, int Sign) {
-  double gap = Sign * f.gap, dash = Sign * f.dash, a = Ang;
+  const double gap = Sign * f.gap, dash = Sign * f.dash;
+  const Dir a = dirOf(Ang);
   for (int64_t k = 0; k < f.n; ++k) {
-    Probel(pen.x, pen.y, gap, a);
-    Shtrih(c, pen.x, pen.y, dash, a);
+    blankStep(pen.x, pen.y, gap, a);
+    inkedStep(c, pen.x, pen.y, dash, a);
   }
 }
 
@@ -76,7 +69,7 @@ void side(Canvas& c, RNn a, RNn b, double Gap, double Dash) {
     stroke(c, at(a), at(b));
     return;
   }
-  const Offset h = offset(Dash / 2.0L, Ang);
+  const Real h = offset(Dash / 2.0L, Ang);
   const Real pen{a.X + h.x, a.Y + h.y};
   stroke(c, at(a), rnd(pen));
   stroke(c, at(b), minus(b, h));
@@ -90,7 +83,7 @@ void oneSegment(Canvas& c, RNn p0, RNn p1, double Gap, double Dash) {
   if (Ang == NoDirection || Len <= 0) return;
   const long double D = Dash, G = Gap;
   if (1.25L * (G + D) > Len) {
-    const Offset d = offset(D + G > Len ? Len / 3.0L : D / 2.0L, Ang);
+    const Real d = offset(D + G > Len ? Len / 3.0L : D / 2.0L, Ang);
     stroke(c, at(p0), plus(p0, d));
     stroke(c, at(p1), minus(p1, d));
     return;
@@ -115,7 +108,7 @@ void oneSegment(Canvas& c, RNn p0, RNn p1, double Gap, double Dash) {
     // to the end, and an unshrunk one leaves at least that much. Only the rounding of the
     // shrink factor can make it look short, and it must not halve the end dashes then.
     const bool room = dash + static_cast<long double>(gap) <= h + kSlack * Len;
-    const Offset e = offset(room ? dash : dash / 2.0L, Ang);
+    const Real e = offset(room ? dash : dash / 2.0L, Ang);
     stroke(c, at(p0), plus(p0, e));
     stroke(c, at(p1), minus(p1, e));
   }

@@ -171,12 +171,13 @@ TOPO_EXPORT void PrnOtmel(Canvas& Canvas, double X, double Y, double L, double A
 
 TOPO_EXPORT void Perekat(Canvas& Canvas, double X, double Y, double R, double A, double B) {
   const Real p{X, Y};
-  const long double a = A, r = R;
-  const Point d1{Round(r * std::cos(a)), Round(r * std::sin(a))};
+  const long double r = R;
+  const Dir a = dirOf(A);
+  const Point d1{Round(r * a.c), Round(r * a.s)};
   const Point e = rnd(p, R, B);
   const double b2 = turn(B, kPi);
-  const long double b2l = b2;
-  const Point d2{Round(r * std::cos(b2l)), Round(r * std::sin(b2l))};
+  const Dir b2d = dirOf(b2);
+  const Point d2{Round(r * b2d.c), Round(r * b2d.s)};
   const Point f = rnd(p, R, b2);
   Canvas.arc(e.x - d1.x, e.y - d1.y, f.x + d2.x, f.y + d2.y, e.x - d1.x / 2, e.y - d1.y / 2,
              f.x + d2.x / 2, f.y + d2.y / 2);
@@ -201,7 +202,7 @@ TOPO_EXPORT void PrnRodnikL(Canvas& Canvas, int32_t X, int32_t Y, int32_t S, dou
 namespace {
 
 // Two barbs of length l from the rounded point q, back against the directions a1, a2.
-void barbs(Canvas& canvas, Real q, long double l, double a1, double a2) {
+void barbs(Canvas& canvas, Real q, long double l, Dir a1, Dir a2) {
   const Point tip = rnd(q);
   stroke(canvas, tip, rnd(q, -l, a1));
   stroke(canvas, tip, rnd(q, -l, a2));
@@ -209,23 +210,50 @@ void barbs(Canvas& canvas, Real q, long double l, double a1, double a2) {
 
 }  // namespace
 
+namespace topo::path {
+
+ArrowDirs arrowDirs(double A) {
+  const double back = turn(A, kPi);
+  return {dirOf(A), dirOf(turn(back, kPi / 6)), dirOf(turn(back, -kPi / 6)),
+          dirOf(turn(A, kPi / 6)), dirOf(turn(A, -kPi / 6))};
+}
+
+void strlkarier(Canvas& Canvas, double X, double Y, const ArrowDirs& A, double L,
+                uint8_t Double2) {
+  barbs(Canvas, Real{X, Y}, L * 1.0L, A.back1, A.back2);
+  if (Double2 == 0) return;
+  const long double l2 = 0.75L * L;
+  const Real q{X + Round(l2 * A.along.c), Y + Round(l2 * A.along.s)};
+  barbs(Canvas, q, l2, A.back1, A.back2);
+}
+
+void strlkavan(Canvas& Canvas, double X, double Y, const ArrowDirs& A, double L,
+               uint8_t Double2) {
+  barbs(Canvas, Real{X, Y}, L * 1.0L, A.fore1, A.fore2);
+  if (Double2 == 0) return;
+  const long double l2 = 0.75L * L;
+  const Real q{X - Round(l2 * A.along.c), Y - Round(l2 * A.along.s)};
+  barbs(Canvas, q, l2, A.fore1, A.fore2);
+}
+
+}  // namespace topo::path
+
+// One head alone needs only its own directions.
 TOPO_EXPORT void strlkarier(Canvas& Canvas, double X, double Y, double A, double L,
                             uint8_t Double2) {
+  ArrowDirs d;
   const double back = turn(A, kPi);
-  const double a1 = turn(back, kPi / 6), a2 = turn(back, -kPi / 6);
-  barbs(Canvas, Real{X, Y}, L * 1.0L, a1, a2);
-  if (Double2 == 0) return;
-  const long double l2 = 0.75L * L, a = A;
-  const Real q{X + Round(l2 * std::cos(a)), Y + Round(l2 * std::sin(a))};
-  barbs(Canvas, q, l2, a1, a2);
+  d.back1 = dirOf(turn(back, kPi / 6));
+  d.back2 = dirOf(turn(back, -kPi / 6));
+  if (Double2 != 0) d.along = dirOf(A);
+  topo::path::strlkarier(Canvas, X, Y, d, L, Double2);
 }
 
 TOPO_EXPORT void strlkavan(Canvas& Canvas, double X, double Y, double A, double L,
                            uint8_t Double2) {
-  const double a1 = turn(A, kPi / 6), a2 = turn(A, -kPi / 6);
-  barbs(Canvas, Real{X, Y}, L * 1.0L, a1, a2);
-  if (Double2 == 0) return;
-  const long double l2 = 0.75L * L, a = A;
-  const Real q{X - Round(l2 * std::cos(a)), Y - Round(l2 * std::sin(a))};
-  barbs(Canvas, q, l2, a1, a2);
+  ArrowDirs d;
+  d.fore1 = dirOf(turn(A, kPi / 6));
+  d.fore2 = dirOf(turn(A, -kPi / 6));
+  if (Double2 != 0) d.along = dirOf(A);
+  topo::path::strlkavan(Canvas, X, Y, d, L, Double2);
 }

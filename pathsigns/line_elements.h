@@ -10,3 +10,20 @@
 
 #include "canvas/canvas.h"
 #include "export.h"
+
+#include "line_notation.h"
+
+namespace topo::path {
+
+// The directions of the two arrow heads along A, for a walker that puts heads on many
+// dashes of one segment: strlkarier and strlkavan with these are the exports themselves.
+struct ArrowDirs {
+  Dir along;         // A
+  Dir back1, back2;  // (A + pi) + pi/6 and (A + pi) - pi/6, the barbs of strlkarier
+  Dir fore1, fore2;  // A + pi/6 and A - pi/6, the barbs of strlkavan
+};
+ArrowDirs arrowDirs(double A);
+void strlkarier(Canvas& Canvas, double X, double Y, const ArrowDirs& A, double L, uint8_t Double2);
+void strlkavan(Canvas& Canvas, double X, double Y, const ArrowDirs& A, double L, uint8_t Double2);
+
+}  // namespace topo::path

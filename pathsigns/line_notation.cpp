@@ -1,6 +1,34 @@
 #include "line_notation.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace topo::path {
+
+namespace {
+
+// A few directions with their cosine and sine, looked up by the bits of the angle (so
+// that -0 and +0, whose sines differ in sign, are two entries). Every entry holds a
+// true pair from the start: angle +0 with cosine 1 and sine 0.
+struct KnownDir {
+  uint64_t bits = 0;
+  Dir d;
+};
+constexpr unsigned kKnownBits = 6;
+thread_local KnownDir known[1u << kKnownBits];
+
+}  // namespace
+
+Dir dirOf(double a) {
+  const uint64_t bits = std::bit_cast<uint64_t>(a);
+  KnownDir& k = known[(bits * 0x9E3779B97F4A7C15u) >> (64 - kKnownBits)];
+  if (k.bits != bits) {
+    const long double al = a;
+    k.d = {std::cos(al), std::sin(al)};
+    k.bits = bits;
+  }
+  return k.d;
+}
 
 void disc(Canvas& c, Real q, long double r) {
   c.ellipse(Round(q.x - r), Round(q.y - r), Round(q.x + r), Round(q.y + r));

@@ -48,21 +48,38 @@ struct Real {
   double y = 0.0;
 };
 
+// The cosine and sine of a direction a, in extended precision: dir(a) of the notation.
+struct Dir {
+  long double c = 1.0L;
+  long double s = 0.0L;
+};
+
+// dir(a), the very values of std::cos and std::sin of the long double a. A walk along a
+// line asks for the same few directions at every step and every element on a segment, and
+// an extended-precision cosine costs as much as the rest of a step together, so the last
+// directions asked for on this thread are kept and handed out again.
+Dir dirOf(double a);
+
 inline Real real(Point p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
 inline double turn(double a, long double d) { return static_cast<double>(a + d); }
 
-inline Point rnd(Real q, long double s, double a) {
-  const long double al = a;
-  return {Round(std::cos(al) * s + q.x), Round(std::sin(al) * s + q.y)};
-}
+inline Point rnd(Real q, long double s, Dir d) { return {Round(d.c * s + q.x), Round(d.s * s + q.y)}; }
+inline Point rnd(Real q, long double s, double a) { return rnd(q, s, dirOf(a)); }
 inline Point rnd(Point q, long double s, double a) { return rnd(real(q), s, a); }
 inline Point rnd(Real q) { return {Round(q.x), Round(q.y)}; }
 
-inline Real along(Real q, long double s, double a) {
-  const long double al = a;
-  return {static_cast<double>(std::cos(al) * s + q.x), static_cast<double>(std::sin(al) * s + q.y)};
+inline Real along(Real q, long double s, Dir d) {
+  return {static_cast<double>(d.c * s + q.x), static_cast<double>(d.s * s + q.y)};
 }
+inline Real along(Real q, long double s, double a) { return along(q, s, dirOf(a)); }
+
+// The vector s dir(a), each product stored as a double: a pen's step, or an offset that
+// is added to a point afterwards.
+inline Real offset(long double s, Dir d) {
+  return {static_cast<double>(d.c * s), static_cast<double>(d.s * s)};
+}
+inline Real offset(long double s, double a) { return offset(s, dirOf(a)); }
 
 inline void stroke(Canvas& c, Point p, Point q) {
   c.moveTo(p.x, p.y);

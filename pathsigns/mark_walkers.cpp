@@ -1,6 +1,8 @@
 #include "mark_walkers.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "dash_walker.h"
 #include "line_elements.h"
@@ -173,9 +175,9 @@ class CableWalker : public DashWalker {
   // The heads go on every other dash.
   Cycle cycle() const override { return {2, 2 * (static_cast<long double>(Dash) + Gap)}; }
   bool dash(double s) override {
-    if (Phase == kDashDue && K == 0) strlkarier(canvas(), PX, PY, Ang, ArrowLen, Double2);
+    if (Phase == kDashDue && K == 0) strlkarier(canvas(), PX, PY, arrows(), ArrowLen, Double2);
     inkedStep(s);
-    if (K == 0) strlkavan(canvas(), PX, PY, Ang, ArrowLen, Double2);
+    if (K == 0) strlkavan(canvas(), PX, PY, arrows(), ArrowLen, Double2);
     return true;
   }
   AfterGap gapLaid() override {
@@ -188,16 +190,30 @@ class CableWalker : public DashWalker {
       Acc = 0.0;
       return;
     }
-    if (K == 0) strlkarier(canvas(), p.x, p.y, Ang, ArrowLen, Double2);
+    if (K == 0) strlkarier(canvas(), p.x, p.y, arrows(), ArrowLen, Double2);
     DashWalker::dashToSegmentEnd(p);
     if (lastSegment() && K == 0)
-      strlkavan(canvas(), segmentEnd().X, segmentEnd().Y, Ang, ArrowLen, Double2);
+      strlkavan(canvas(), segmentEnd().X, segmentEnd().Y, arrows(), ArrowLen, Double2);
   }
 
  private:
+  // The heads' directions on this segment, taken once for all its heads.
+  const ArrowDirs& arrows() {
+    const uint64_t bits = std::bit_cast<uint64_t>(Ang);
+    if (!arrowsKnown_ || bits != arrowsFor_) {
+      arrows_ = arrowDirs(Ang);
+      arrowsFor_ = bits;
+      arrowsKnown_ = true;
+    }
+    return arrows_;
+  }
+
   const double ArrowLen;
   const uint8_t Double2;
   uint8_t K = 0;
+  ArrowDirs arrows_;
+  uint64_t arrowsFor_ = 0;
+  bool arrowsKnown_ = false;
 };
 
 }  // namespace
@@ -209,25 +225,23 @@ void PrnHalfCircle(Canvas& Canvas, int32_t X, int32_t Y, int32_t R) {
 }
 
 void PrnRingDash(Canvas& Canvas, double& X, double& Y, double L, double A, int32_t R) {
-  const long double a = A;
+  const Dir a = dirOf(A);
   const double line = static_cast<double>(L - static_cast<long double>(R));
-  const double hx = static_cast<double>(std::cos(a) * (line / 2.0L));
-  const double hy = static_cast<double>(std::sin(a) * (line / 2.0L));
-  const double rx = static_cast<double>(std::cos(a) * R);
-  const double ry = static_cast<double>(std::sin(a) * R);
+  const Real h = offset(line / 2.0L, a);
+  const Real r = offset(R, a);
   Canvas.moveTo(Round(X), Round(Y));
-  X = X + hx;
-  Y = Y + hy;
+  X = X + h.x;
+  Y = Y + h.y;
   Canvas.lineTo(Round(X), Round(Y));
-  X = X + rx;
-  Y = Y + ry;
+  X = X + r.x;
+  Y = Y + r.y;
   const int32_t cx = Round(X), cy = Round(Y);
   Canvas.ellipse(wrapSub(cx, R), wrapSub(cy, R), wrapAdd(cx, R), wrapAdd(cy, R));
-  X = X + rx;
-  Y = Y + ry;
+  X = X + r.x;
+  Y = Y + r.y;
   Canvas.moveTo(Round(X), Round(Y));
-  X = X + hx;
-  Y = Y + hy;
+  X = X + h.x;
+  Y = Y + h.y;
   Canvas.lineTo(Round(X), Round(Y));
 }
 

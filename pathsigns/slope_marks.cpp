@@ -48,10 +48,11 @@ void walkSteps(std::span<const RNn> pts, double step, double Acc, Enter enter, M
     topo::Dirug(pts[i - 1].X, pts[i].X, pts[i - 1].Y, pts[i].Y, D, A);
     if (A == topo::NoDirection || !enter(i, A)) continue;
     Real P = real({pts[i - 1].X, pts[i - 1].Y});
+    const Dir u = dirOf(A);
     Acc = Acc + D;
     while (Acc > 0 && Acc > step) {
       const double T = Carry ? step - (Acc - D) : step;
-      P = along(P, T, A);
+      P = along(P, T, u);
       if (!mark(P, A)) return;
       Carry = false;
       const double before = Acc;

@@ -17,11 +17,6 @@ namespace {
 // The vertex signs build their points from integer points and real offsets whose
 // products are stored as doubles before they are added; device sums wrap in 32 bits.
 
-Real offset(long double s, double a) {
-  const long double al = a;
-  return {static_cast<double>(std::cos(al) * s), static_cast<double>(std::sin(al) * s)};
-}
-
 // Ri(v): the integer vector of a real one.
 Point ri(Real v) { return {Round(v.x), Round(v.y)}; }
 
