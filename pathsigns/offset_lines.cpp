@@ -46,7 +46,10 @@ std::optional<std::vector<double>> directions(std::span<const RNn> Pts) {
 }
 
 // The integer vector of length H in the direction a.
-RNn polar(double a, LD H) { return {Round(H * std::cos(LD(a))), Round(H * std::sin(LD(a)))}; }
+RNn polar(double a, LD H) {
+  const Dir d = dirOf(a);
+  return {Round(H * d.c), Round(H * d.s)};
+}
 
 // The normal offset of a segment of direction A at distance H on one side.
 RNn normal(double A, LD H, Side side) {
@@ -56,36 +59,55 @@ RNn normal(double A, LD H, Side side) {
 RNn plus(const RNn& p, const RNn& o) { return {wrapAdd(p.X, o.X), wrapAdd(p.Y, o.Y)}; }
 RNn minus(const RNn& p, const RNn& o) { return {wrapSub(p.X, o.X), wrapSub(p.Y, o.Y)}; }
 
-// The offset line on one side, with the half-width H(i) at vertex i; nothing when a
-// direction is missing.
-std::optional<Line> offsetLine(std::span<const RNn> Pts, Side side,
-                               const std::function<LD(size_t)>& H) {
-  const auto dirs = directions(Pts);
-  if (!dirs) return std::nullopt;
+// The direction from a point to the point m further on, by Dirug, which sees only the
+// difference m: the offset vectors of a line are integer vectors of about one length, so
+// the same few m come back at vertex after vertex, and their directions are kept.
+class BisectorDirections {
+ public:
+  double of(RNn m) {
+    for (size_t k = 0; k < count_; ++k)
+      if (known_[k].m == m) return known_[k].a;
+    double len = 0.0, a = NoDirection;
+    Dirug(0, m.X, 0, m.Y, len, a);
+    known_[next_] = {m, a};
+    next_ = (next_ + 1) % kKept;
+    if (count_ < kKept) ++count_;
+    return a;
+  }
+
+ private:
+  static constexpr size_t kKept = 8;
+  struct Known {
+    RNn m;
+    double a;
+  };
+  Known known_[kKept] = {};
+  size_t count_ = 0, next_ = 0;
+};
+
+// The offset line on one side of Pts, whose segments have the directions dirs, with the
+// half-width H(i) at vertex i; nothing when a bisector has no direction.
+std::optional<Line> offsetLine(std::span<const RNn> Pts, const std::vector<double>& dirs,
+                               Side side, const std::function<LD(size_t)>& H) {
   const size_t n = Pts.size() - 1;
   Line line(Pts.size());
+  BisectorDirections bisector;
   for (size_t i = 0; i <= n; ++i) {
     const LD h = H(i);
     if (i == 0 || i == n) {
-      line[i] = plus(Pts[i], normal((*dirs)[i == 0 ? 0 : n - 1], h, side));
+      line[i] = plus(Pts[i], normal(dirs[i == 0 ? 0 : n - 1], h, side));
       continue;
     }
-    const RNn o1 = normal((*dirs)[i - 1], h, side);
-    const RNn o2 = normal((*dirs)[i], h, side);
+    const RNn o1 = normal(dirs[i - 1], h, side);
+    const RNn o2 = normal(dirs[i], h, side);
     const RNn m{Round((LD(o1.X) + o2.X) / 2), Round((LD(o1.Y) + o2.Y) / 2)};
-    double len = 0.0;
-    double a = NoDirection;
-    const double x = Pts[i].X, y = Pts[i].Y;
-    Dirug(x, x + m.X, y, y + m.Y, len, a);
+    const double a = bisector.of(m);
     if (a == NoDirection) return std::nullopt;  // the line turns straight back
     line[i] = plus(Pts[i], polar(a, h));
   }
   return line;
 }
 
-std::optional<Line> offsetLine(std::span<const RNn> Pts, Side side, LD H) {
-  return offsetLine(Pts, side, [H](size_t) { return H; });
-}
 
 void strokeLine(Canvas& c, const Line& line) {
   c.moveTo(line[0].X, line[0].Y);
@@ -104,8 +126,10 @@ struct Sides {
 // direction.
 std::optional<Sides> sides(std::span<const RNn> Pts, const std::function<LD(size_t)>& H) {
   if (Pts.size() < 2) return std::nullopt;
-  auto right = offsetLine(Pts, kRight, H);
-  auto left = offsetLine(Pts, kLeft, H);
+  const auto dirs = directions(Pts);
+  if (!dirs) return std::nullopt;
+  auto right = offsetLine(Pts, *dirs, kRight, H);
+  auto left = offsetLine(Pts, *dirs, kLeft, H);
   if (!right || !left) return std::nullopt;
   return Sides{std::move(*left), std::move(*right)};
 }
@@ -178,7 +202,9 @@ TOPO_EXPORT void PrnAvtoDor200(topo::Canvas& Canvas, std::span<const topo::RNn> 
 
 TOPO_EXPORT void ColoredGran(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, int32_t W) {
   if (Pts.size() < 2) return;
-  const auto right = offsetLine(Pts, kRight, W);
+  const auto dirs = directions(Pts);
+  if (!dirs) return;
+  const auto right = offsetLine(Pts, *dirs, kRight, [W](size_t) { return LD(W); });
   if (!right) return;
   PrnAvtoDor200(Canvas, *right, W);
 }
