@@ -1,6 +1,10 @@
 // The cost of the dash walkers of the linear symbols against Qt's own dashed stroke.
 // Every case draws the same zigzag with the same pattern (Dash 8, Gap 4): 600 segments
 // laid in rows, and 150 and 2400 segments to show how the cost grows with the vertices.
+// The zigzag comes in two shapes: a regular one, whose segments take only four
+// directions, and a ragged one, whose every segment has a direction of its own, as the
+// lines of a map have: a walker pays for the cosine and sine of each new direction, and
+// on the regular zigzag it finds them known from an earlier segment.
 // The walkers run on three canvases: one that does nothing (the walker's own work),
 // RecordingCanvas (with a record of every call), and a canvas such as a Qt host would
 // write, each move-to and line-to a QPainter::drawLine into a raster image. The baseline
@@ -45,20 +49,35 @@ constexpr double kGap = 4.0;
 // A zigzag laid in rows, back and forth, so that no part of it overdraws another: each
 // segment goes 30 px along its row and 16 px up or down (34 px: nearly three repetitions
 // of the pattern), so the dashes and gaps drift across the vertices.
-topo::TNn zigzag(int segments) {
+// The ragged one moves each vertex by up to 5 px along its row and swings between 6 and
+// 26 px across it, from a fixed sequence.
+enum Shape : int64_t { kRegular = 0, kRagged = 1 };
+
+topo::TNn zigzag(int segments, int64_t shape) {
   topo::TNn pts;
+  uint32_t seed = 12345;
+  const auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
+  };
   for (int i = 0; i <= segments; ++i) {
     const int row = i / kPerRow, col = i % kPerRow;
-    const int x = row % 2 == 0 ? 16 + 30 * col : 16 + 30 * (kPerRow - col);
-    pts.push_back({x, 16 + 50 * row + (i % 2 == 0 ? 0 : 16)});
+    int x = row % 2 == 0 ? 16 + 30 * col : 16 + 30 * (kPerRow - col);
+    int swing = i % 2 == 0 ? 0 : 16;
+    if (shape == kRagged) {
+      x += next(11) - 5;
+      swing = i % 2 == 0 ? next(6) : 6 + next(21);
+    }
+    pts.push_back({x, 16 + 50 * row + swing});
   }
   return pts;
 }
 
-const topo::TNn& line(int64_t segments) {
-  static std::map<int64_t, topo::TNn> lines;
-  auto it = lines.find(segments);
-  if (it == lines.end()) it = lines.emplace(segments, zigzag(static_cast<int>(segments))).first;
+const topo::TNn& line(int64_t segments, int64_t shape = kRegular) {
+  static std::map<std::pair<int64_t, int64_t>, topo::TNn> lines;
+  const std::pair<int64_t, int64_t> key{segments, shape};
+  auto it = lines.find(key);
+  if (it == lines.end()) it = lines.emplace(key, zigzag(static_cast<int>(segments), shape)).first;
   return it->second;
 }
 
@@ -102,14 +121,14 @@ const std::vector<Walker>& walkers() {
        [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnOgrada500(c, 0, p, kDash + kGap, 3); }},
       {"PrnOtksSkala5",
        [](topo::Canvas& c, std::span<const topo::RNn> p) {
-         static std::map<size_t, topo::TNn> bottoms, fresh;
-         auto it = fresh.find(p.size());
+         static std::map<const topo::RNn*, topo::TNn> bottoms, fresh;
+         auto it = fresh.find(p.data());
          if (it == fresh.end()) {
            const topo::TNn top(p.begin(), p.end());
-           it = fresh.emplace(p.size(), lowered(top)).first;
-           bottoms.emplace(p.size(), it->second);
+           it = fresh.emplace(p.data(), lowered(top)).first;
+           bottoms.emplace(p.data(), it->second);
          }
-         topo::TNn& bottom = bottoms[p.size()];
+         topo::TNn& bottom = bottoms[p.data()];
          std::copy(it->second.begin(), it->second.end(), bottom.begin());
          PrnOtksSkala5(c, 382, p, bottom, kDash + kGap, 4);
        }},
@@ -250,16 +269,18 @@ double callsPerLine(const Walker& w, const topo::TNn& pts) {
   return static_cast<double>(cv.calls().size());
 }
 
+const char* shapeName(int64_t shape) { return shape == kRagged ? "ragged" : "regular"; }
+
 void setCounters(benchmark::State& state, const topo::TNn& pts) {
   state.SetItemsProcessed(state.iterations());
   state.counters["segments"] = static_cast<double>(pts.size() - 1);
 }
 
-// Args: walker, canvas, segments.
+// Args: walker, canvas, segments, shape.
 void BM_Walker(benchmark::State& state) {
   const Walker& w = walkers()[static_cast<size_t>(state.range(0))];
   const int64_t kind = state.range(1);
-  const topo::TNn& pts = line(state.range(2));
+  const topo::TNn& pts = line(state.range(2), state.range(3));
   if (kind == kNull) {
     bench::NullCanvas cv;
     for (auto _ : state) w.walk(cv, pts);
@@ -280,17 +301,25 @@ void BM_Walker(benchmark::State& state) {
     r.painter.end();
     benchmark::DoNotOptimize(r.image.constBits());
   }
-  state.SetLabel(std::string(w.name) + " on " + canvasName(kind));
+  state.SetLabel(std::string(w.name) + " on " + canvasName(kind) + ", " +
+                 shapeName(state.range(3)));
   state.counters["calls"] = callsPerLine(w, pts);
   setCounters(state, pts);
 }
 
-// Args: segments, pen width. Qt cuts the dashes: the pattern is kDash, kGap in pen widths.
+// Args: segments, pen width, shape, lines. Qt cuts the dashes: the pattern is kDash, kGap
+// in pen widths. Two lines are the zigzag 3 px above and below itself, the two dashed
+// lines of PrnDoishParallelDot with W 3.
 void BM_QPainterDashed(benchmark::State& state) {
-  const topo::TNn& pts = line(state.range(0));
+  const topo::TNn& pts = line(state.range(0), state.range(2));
   const auto width = static_cast<int>(state.range(1));
-  QVector<QPoint> poly;
-  for (const topo::RNn& p : pts) poly.push_back(QPoint(p.X, p.Y));
+  const int64_t lines = state.range(3);
+  std::vector<QVector<QPoint>> polys;
+  for (int64_t k = 0; k < lines; ++k) {
+    const int dy = lines == 1 ? 0 : (k == 0 ? -3 : 3);
+    QVector<QPoint>& poly = polys.emplace_back();
+    for (const topo::RNn& p : pts) poly.push_back(QPoint(p.X, p.Y + dy));
+  }
   Raster r(state.range(0));
   QPen pen(QColor(Qt::black));
   pen.setWidth(width);
@@ -299,26 +328,37 @@ void BM_QPainterDashed(benchmark::State& state) {
   pen.setDashPattern({kDash / width, kGap / width});
   r.painter.setPen(pen);
   r.painter.setBrush(Qt::NoBrush);
-  for (auto _ : state) r.painter.drawPolyline(poly.constData(), static_cast<int>(poly.size()));
+  for (auto _ : state) {
+    for (const QVector<QPoint>& poly : polys)
+      r.painter.drawPolyline(poly.constData(), static_cast<int>(poly.size()));
+  }
   r.painter.end();
   benchmark::DoNotOptimize(r.image.constBits());
-  state.SetLabel("QPainter dashed pen");
+  state.SetLabel(std::string("QPainter dashed pen, ") + shapeName(state.range(2)));
   setCounters(state, pts);
 }
 
 void walkerArgs(benchmark::internal::Benchmark* b) {
   const auto n = static_cast<int64_t>(walkers().size());
-  for (int64_t kind : {kNull, kRecording, kHost})
-    for (int64_t w = 0; w < n; ++w) b->Args({w, kind, 600});
+  for (int64_t shape : {kRegular, kRagged})
+    for (int64_t kind : {kNull, kRecording, kHost})
+      for (int64_t w = 0; w < n; ++w) b->Args({w, kind, 600, shape});
   // The growth with the vertices, on the canvas that does nothing.
-  for (int64_t segments : {150, 2400})
-    for (int64_t w = 0; w < n; ++w) b->Args({w, kNull, segments});
+  for (int64_t shape : {kRegular, kRagged})
+    for (int64_t segments : {150, 2400})
+      for (int64_t w = 0; w < n; ++w) b->Args({w, kNull, segments, shape});
 }
 
-BENCHMARK(BM_Walker)->ArgNames({"walker", "canvas", "segments"})->Apply(walkerArgs);
-BENCHMARK(BM_QPainterDashed)
-    ->ArgNames({"segments", "width"})
-    ->ArgsProduct({{150, 600, 2400}, {1, 3}});
+void qpainterArgs(benchmark::internal::Benchmark* b) {
+  for (int64_t shape : {kRegular, kRagged}) {
+    for (int64_t segments : {150, 600, 2400})
+      for (int64_t width : {1, 3}) b->Args({segments, width, shape, 1});
+    b->Args({600, 1, shape, 2});
+  }
+}
+
+BENCHMARK(BM_Walker)->ArgNames({"walker", "canvas", "segments", "shape"})->Apply(walkerArgs);
+BENCHMARK(BM_QPainterDashed)->ArgNames({"segments", "width", "shape", "lines"})->Apply(qpainterArgs);
 
 }  // namespace
 
