@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dialog_driver.h"
 #include "files/files.h"
@@ -132,6 +135,47 @@ TEST_F(TrapDialog, ConvertersOnKnownPoints) {
   topo::CallMblxy(X, Y, sheettest::rad(52, 30), sheettest::rad(39), sheettest::rad(39));
   EXPECT_EQ(x, topo::formatFixed(X, 7, 1));
   EXPECT_EQ(y, " 7 500000.0");
+}
+
+// A converter field that holds no finite number is refused with a message; the output
+// fields keep what they showed and the dialog goes on.
+TEST_F(TrapDialog, ConvertersRefuseNumbersThatAreNotFinite) {
+  struct Case {
+    const char* field;
+    const char* text;
+    const char* button;
+    const char* outputs[2];
+  };
+  const Case cases[] = {
+      {"Edit17", "1e400", "SpeedButton1", {"Edit19", "Edit20"}},
+      {"Edit18", "inf", "SpeedButton1", {"Edit19", "Edit20"}},
+      {"Edit24", "-1e999", "SpeedButton2", {"Edit22", "Edit23"}},
+      {"Edit27", "nan", "SpeedButton2", {"Edit22", "Edit23"}},
+      {"Edit29", "Infinity", "SpeedButton2", {"Edit22", "Edit23"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.text);
+    driver_.clearMessages();
+    std::string before[2], after[2];
+    bool open = false;
+    show('N', 100000, "N-37-144", "", [&](QDialog& d) {
+      for (const auto& [field, text] : {std::pair{"Edit17", "5800000"}, {"Edit18", "7512345"},
+                                        {"Edit24", "52"}, {"Edit25", "39"}})
+        DialogDriver::type(d, field, text);
+      DialogDriver::click(d, c.button);
+      for (int i = 0; i < 2; ++i) before[i] = DialogDriver::text(d, c.outputs[i]);
+      DialogDriver::type(d, c.field, c.text);
+      DialogDriver::click(d, c.button);
+      for (int i = 0; i < 2; ++i) after[i] = DialogDriver::text(d, c.outputs[i]);
+      open = d.isVisible();
+    });
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(before[0].empty());
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(driver_.messages(), std::vector<std::string>{"'" + std::string(c.text) +
+                                                          "' is not a valid floating point value"});
+  }
 }
 
 TEST_F(TrapDialog, SavesTheCornersBesideThePathByteForByte) {
