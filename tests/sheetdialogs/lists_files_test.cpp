@@ -7,13 +7,16 @@
 #include <QDialog>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "dialog_driver.h"
+#include "files/files.h"
 #include "lists/layers.h"
 #include "lists/list_paths.h"
 #include "lists/lists.h"
@@ -21,6 +24,7 @@
 #include "lists_support.h"
 #include "numbers/errors.h"
 #include "sheet_support.h"
+#include "ui/rtf_text.h"
 
 namespace {
 
@@ -207,6 +211,55 @@ TEST(UnitLists, TheDistrictPickerRefusesAFifoWithoutWaiting) {
   EXPECT_NE(error.find("FIFO"), std::string::npos) << error;
   EXPECT_EQ(name, "old");
   EXPECT_EQ(code, "old");
+}
+
+// Every reader of a list takes only a regular file within the size of a list: a folder,
+// a link to a device (which would fill the memory), a file beyond a few megabytes and a
+// name holding a NUL are refused with the path and the reason, as InOutError and never
+// as an exception of the standard library.
+TEST(ListFiles, WhatIsNotAListFileIsRefusedWithItsPath) {
+  sheettest::TempDir tmp;
+  const std::string dir = tmp.path.string();
+  std::filesystem::create_directories(tmp.path / "folder.rtf");
+  std::filesystem::create_symlink("/dev/zero", tmp.path / "zero.ray");
+  std::filesystem::create_symlink("/dev/zero", tmp.path / "zero.rtf");
+  {
+    std::ofstream big(tmp.path / "big.txt", std::ios::binary);
+    big << "Alpha;10;\r\n";
+  }
+  std::filesystem::resize_file(tmp.path / "big.txt", topo::kMaxFileSize + 1);
+  liststest::writeLines(tmp.path / "ok.txt", {"Alpha;10;"});
+  const struct {
+    std::string path, reason;
+  } cases[] = {
+      {dir + "/folder.rtf", "Is a directory"},
+      {dir + "/zero.ray", "device"},
+      {dir + "/zero.rtf", "device"},
+      {dir + "/big.txt", "File too large"},
+      {dir + "/ok.txt" + std::string(1, '\0') + ".rtf", "NUL"},
+  };
+  const std::function<void(const std::string&)> readers[] = {
+      [](const std::string& p) { topo::readUnitList(p); },
+      [](const std::string& p) { topo::readRtfLines(p); },
+  };
+  for (const auto& c : cases) {
+    for (const auto& read : readers) {
+      try {
+        read(c.path);
+        ADD_FAILURE() << "read " << c.path;
+      } catch (const topo::InOutError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(c.path.substr(0, c.path.find('\0'))), std::string::npos) << what;
+        EXPECT_NE(what.find(c.reason), std::string::npos) << what;
+      }
+    }
+  }
+  // A layer list or a layer that is no regular file is no list: nothing is read from it.
+  EXPECT_TRUE(topo::readListItems(dir + "/zero.rtf").empty());
+  EXPECT_TRUE(topo::readListItems(dir + "/folder.rtf").empty());
+  Codes codes;
+  EXPECT_NE(topo::collectLayerCodes(dir + "/", {"zero"}, codes), "");
+  EXPECT_EQ(topo::readUnitList(dir + "/ok.txt").names, Strings{"Alpha"});
 }
 
 TEST_F(LayerCodes, MessagesQuoteAtMostAboutTwoHundredCharactersOfTheInput) {
