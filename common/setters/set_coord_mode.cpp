@@ -1,3 +1,5 @@
+#include <topokit/setters.h>
+
 #include "dvarglob.h"
 #include "export.h"
 

@@ -1,5 +1,7 @@
 // The map window edges and scale are read by the maths and the grid but written by no
 // operation of the libraries; a host feeds them here.
+#include <topokit/setters.h>
+
 #include "dvarglob.h"
 #include "export.h"
 
