@@ -6,7 +6,9 @@
 
 #include <QDialog>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -232,10 +234,10 @@ TEST(ListFiles, WhatIsNotAListFileIsRefusedWithItsPath) {
   const struct {
     std::string path, reason;
   } cases[] = {
-      {dir + "/folder.rtf", "Is a directory"},
+      {dir + "/folder.rtf", std::strerror(EISDIR)},
       {dir + "/zero.ray", "device"},
       {dir + "/zero.rtf", "device"},
-      {dir + "/big.txt", "File too large"},
+      {dir + "/big.txt", std::strerror(EFBIG)},
       {dir + "/ok.txt" + std::string(1, '\0') + ".rtf", "NUL"},
   };
   const std::function<void(const std::string&)> readers[] = {

@@ -2,7 +2,9 @@
 // back, the reading of an entry, the residual grid's rows and the residual viewer's lines.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <numbers>
@@ -237,7 +239,7 @@ TEST_F(ResidualFile, WhatIsNotARegularFileIsRefusedAndNamesAreBytes) {
   std::vector<std::string> lines;
   const struct {
     std::string path, reason;
-  } refused[] = {{tmp_.path.string(), "Is a directory"}, {"/dev/null", "device"}};
+  } refused[] = {{tmp_.path.string(), std::strerror(EISDIR)}, {"/dev/null", "device"}};
   for (const auto& c : refused) {
     try {
       topo::readResidualLines(c.path, lines);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -18,6 +20,16 @@ namespace sheettest {
 
 inline double rad(double d, double m = 0, double s = 0) {
   return (d + m / 60 + s / 3600) * std::numbers::pi / 180;
+}
+
+// The number at the start of Text after blanks, read with the point whatever the
+// process's locale (a Qt application sets the user's, whose decimal comma std::stod
+// would follow); NaN when there is none.
+inline double realIn(const std::string& text) {
+  const size_t from = text.find_first_not_of(' ');
+  double v = std::numeric_limits<double>::quiet_NaN();
+  if (from != std::string::npos) std::from_chars(text.data() + from, text.data() + text.size(), v);
+  return v;
 }
 
 // Records every message shown in this process while it lives.

@@ -7,6 +7,7 @@
 
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/PolygonArea.hpp>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -31,7 +32,10 @@ class Krasovsky {
  public:
   explicit Krasovsky(double meridianDeg) {
     ctx_ = proj_context_create();
-    const std::string def = "+proj=tmerc +lat_0=0 +lon_0=" + std::to_string(meridianDeg) +
+    // The meridian with the point, whatever the process's locale.
+    char lon[32];
+    const auto end = std::to_chars(lon, lon + sizeof lon, meridianDeg).ptr;
+    const std::string def = "+proj=tmerc +lat_0=0 +lon_0=" + std::string(lon, end) +
                             " +k=1 +x_0=500000 +y_0=0 +ellps=krass +units=m +no_defs";
     pj_ = proj_create_crs_to_crs(ctx_, "+proj=longlat +ellps=krass +no_defs", def.c_str(), nullptr);
   }
@@ -110,18 +114,18 @@ TEST_P(CornerTable, TextsAndPrintedSidesOfOneSheetOfEachScale) {
     EXPECT_EQ(t.rows[k].L, c.l[k]);
     p[k] = tm.xy(topo::CornerB[k], topo::CornerL[k]);
     // X as 7:1; Y as the zone, a blank and 7:1.
-    EXPECT_NEAR(std::stod(t.rows[k].X), p[k].first, 0.051);
+    EXPECT_NEAR(sheettest::realIn(t.rows[k].X), p[k].first, 0.051);
     ASSERT_EQ(t.rows[k].Y.substr(0, 3), " 7 ");
-    EXPECT_NEAR(std::stod(t.rows[k].Y.substr(3)), p[k].second, 0.051);
-    EXPECT_EQ(t.rows[k].X, topo::formatFixed(std::stod(t.rows[k].X), 7, 1));
+    EXPECT_NEAR(sheettest::realIn(t.rows[k].Y.substr(3)), p[k].second, 0.051);
+    EXPECT_EQ(t.rows[k].X, topo::formatFixed(sheettest::realIn(t.rows[k].X), 7, 1));
   }
   const auto printed = [&](int a, int b) {
     return std::hypot(p[a].first - p[b].first, p[a].second - p[b].second) / c.scale * 100;
   };
-  EXPECT_NEAR(std::stod(t.north), printed(1, 2), 0.0051);
-  EXPECT_NEAR(std::stod(t.south), printed(0, 3), 0.0051);
-  EXPECT_NEAR(std::stod(t.west), printed(0, 1), 0.0051);
-  EXPECT_NEAR(std::stod(t.diagonal), printed(1, 3), 0.0051);
+  EXPECT_NEAR(sheettest::realIn(t.north), printed(1, 2), 0.0051);
+  EXPECT_NEAR(sheettest::realIn(t.south), printed(0, 3), 0.0051);
+  EXPECT_NEAR(sheettest::realIn(t.west), printed(0, 1), 0.0051);
+  EXPECT_NEAR(sheettest::realIn(t.diagonal), printed(1, 3), 0.0051);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScale, CornerTable, ::testing::ValuesIn(kTables));
@@ -157,7 +161,7 @@ TEST_F(CornerCarry, AZeroScaleIsAMathErrorNotAnInfiniteLength) {
 double areaIn(const std::string& text, const std::string& head) {
   EXPECT_EQ(text.substr(0, head.size()), head);
   EXPECT_EQ(text.substr(text.size() - 5), " га");
-  return std::stod(text.substr(head.size()));
+  return sheettest::realIn(text.substr(head.size()));
 }
 
 const char* const kSphereHead = "Площадь трапеции на сфере      =";
