@@ -1,5 +1,7 @@
 // Every plug-in loads the way a host loads it, and holds its own module variables.
 #include <gtest/gtest.h>
+#include <topokit/maths.h>
+#include <topokit/setters.h>
 
 #include <string>
 
@@ -45,22 +47,19 @@ TEST(PlugIns, TheSettersAreThoseOfTheVariablesTheCodeReads) {
   }
 }
 
-using SetMapWindowFn = void(double, double, double, double, long double);
-using GeoKor1Fn = void(std::string&, int32_t, int32_t);
-
 TEST(PlugIns, EachPlugInHasItsOwnModuleVariables) {
   // GeoKor1 reads the map window of its own plug-in: set it in one plug-in only.
   topotest::Loaded ps("Pointsigns.so");
   topotest::Loaded pa("Pathsigns.so");
   ASSERT_NE(ps.sym("GeoKor1"), nullptr);
-  ps.fn<SetMapWindowFn>("SetMapWindow")(4573990.46, 0, 0, 516750.79, 1.0L);
+  ps.fn<topokit::SetMapWindowFn>(topokit::kSetMapWindow)(4573990.46, 0, 0, 516750.79, 1.0L);
   std::string s;
-  ps.fn<GeoKor1Fn>("GeoKor1")(s, 0, 0);
+  ps.fn<topokit::GeoKor1Fn>(topokit::kGeoKor1)(s, 0, 0);
   EXPECT_EQ(s, "X=4573990.46 Y=516750.79");
   // Pathsigns' scale is still 0: the division fails there, and the host can catch the
   // library's own error type.
   std::string t = "unchanged";
-  EXPECT_THROW(pa.fn<GeoKor1Fn>("GeoKor1")(t, 0, 0), topo::MathError);
+  EXPECT_THROW(pa.fn<topokit::GeoKor1Fn>(topokit::kGeoKor1)(t, 0, 0), topo::MathError);
 }
 
 }  // namespace

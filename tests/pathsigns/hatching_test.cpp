@@ -160,7 +160,7 @@ TEST(Hatching, OutlinesTooLargeToHatchInReasonableWorkAreLeftBlank) {
 
 TEST(Hatching, ExportedByNameFromThePlugin) {
   const topotest::Loaded lib("Pathsigns.so");
-  const auto neft = lib.fn<decltype(PrnNeft)>("PrnNeft");
+  const auto neft = lib.fn<topokit::PrnNeftFn>(topokit::kPrnNeft);
   ASSERT_NE(neft, nullptr);
   topo::RecordingCanvas rc;
   neft(rc, kSquare, 20, 25, 0);

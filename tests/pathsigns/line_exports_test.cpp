@@ -1,8 +1,8 @@
 // The pen steps, the walker, the elements and the coded marks as a host finds them: by
 // name in the built plug-in.
 #include <gtest/gtest.h>
+#include <topokit/pathsigns.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -30,23 +30,20 @@ TEST(LineExports, AreFoundByNameAndTheirHelpersAreNot) {
 
 TEST(LineExports, DrawThroughThePlugin) {
   const topotest::Loaded lib("Pathsigns.so");
-  using Walker = void(topo::Canvas&, std::span<const topo::RNn>, double, double);
-  using Marks = void(topo::Canvas&, int32_t, std::span<const topo::RNn>, double, double);
-  using Step = void(topo::Canvas&, double&, double&, double&, double&);
   const std::vector<topo::RNn> pts = {{0, 0}, {25, 0}};
 
   topo::RecordingCanvas rc;
-  lib.fn<Walker>("PrnRuslo")(rc, pts, 5, 10);
+  lib.fn<topokit::PrnRusloFn>(topokit::kPrnRuslo)(rc, pts, 5, 10);
   EXPECT_EQ(rc.script(),
             (std::vector<std::string>{"moveTo 0 0", "lineTo 10 0", "moveTo 15 0", "lineTo 25 0"}));
 
   rc.clear();
-  lib.fn<Marks>("PrnOtkos5")(rc, 1962, pts, 10, 2);
+  lib.fn<topokit::PrnOtkos5Fn>(topokit::kPrnOtkos5)(rc, 1962, pts, 10, 2);
   EXPECT_EQ(rc.script(), (std::vector<std::string>{"ellipse 3 -2 7 2", "ellipse 13 -2 17 2"}));
 
   rc.clear();
   double x = 0, y = 0, len = 3, a = 0;
-  lib.fn<Step>("Shtrih")(rc, x, y, len, a);
+  lib.fn<topokit::ShtrihFn>(topokit::kShtrih)(rc, x, y, len, a);
   EXPECT_EQ(x, 3);
   EXPECT_EQ(rc.script(), (std::vector<std::string>{"moveTo 0 0", "lineTo 3 0"}));
 }

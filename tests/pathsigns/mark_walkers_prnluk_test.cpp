@@ -2,6 +2,8 @@
 // has loaded, and go on without it when it is not there.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <topokit/pathsigns.h>
+#include <topokit/pointsigns.h>
 
 #include <functional>
 #include <span>
@@ -18,12 +20,9 @@
 
 namespace {
 
-using topo::Canvas;
 using topo::RNn;
 using walkertest::Script;
 using walkertest::operator+;
-using PrnLukFn = void(Canvas&, int32_t, int32_t, int32_t);
-using GazoprdFn = void(Canvas&, std::span<const RNn>, double, double, int32_t, uint8_t, uint8_t);
 
 // N = 2 with Kind set: PrnLuk at 30 and 65 (radius 3) between the dashes.
 const std::vector<RNn> kLine = {{0, 0}, {100, 0}};
@@ -65,7 +64,7 @@ TEST(CallPrnLuk, WithoutThePointSymbolLibraryShowsItsMessageForEachMarker) {
 
 TEST(CallPrnLuk, FindsPrnLukInThePointSymbolLibraryTheHostLoaded) {
   const topotest::Loaded ps("Pointsigns.so");
-  const auto luk = ps.fn<PrnLukFn>("PrnLuk");
+  const auto luk = ps.fn<topokit::PrnLukFn>(topokit::kPrnLuk);
   ASSERT_NE(luk, nullptr);
   const Messages messages;
   topo::RecordingCanvas rc;
@@ -105,9 +104,9 @@ TEST(MarkWalkerExports, AreFoundByNameAndDrawPrnLukAcrossPlugins) {
 
   // Both plug-ins loaded as a host loads them, each in its own scope.
   const topotest::Loaded ps("Pointsigns.so");
-  const auto luk = ps.fn<PrnLukFn>("PrnLuk");
+  const auto luk = ps.fn<topokit::PrnLukFn>(topokit::kPrnLuk);
   topo::RecordingCanvas rc;
-  path.fn<GazoprdFn>("PrnGazoprd")(rc, kLine, 5, 10, 3, 2, 1);
+  path.fn<topokit::PrnGazoprdFn>(topokit::kPrnGazoprd)(rc, kLine, 5, 10, 3, 2, 1);
   EXPECT_EQ(rc.script(), withMarkers([&](int32_t x) {
               topo::RecordingCanvas one;
               luk(one, x, 0, 3);

@@ -372,7 +372,7 @@ TEST(OffsetLines, ExportedByNameFromThePlugin) {
     EXPECT_NE(lib.sym(name), nullptr) << name;
   for (const char* name : {"PrnSpline", "PrnSplineDraw"})
     EXPECT_EQ(lib.sym(name), nullptr) << name << " stays private";
-  const auto band = lib.fn<decltype(ColoredGran)>("ColoredGran");
+  const auto band = lib.fn<topokit::ColoredGranFn>(topokit::kColoredGran);
   topo::RecordingCanvas rc;
   band(rc, kStraight, 5);
   EXPECT_EQ(rc.script(), (Script{polygon({{0, 10}, {100, 10}, {100, 0}, {0, 0}, {0, 10}})}));

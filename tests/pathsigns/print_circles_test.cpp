@@ -1,6 +1,7 @@
 #include "print_circles.h"
 
 #include <gtest/gtest.h>
+#include <topokit/sheetdialogs.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -63,10 +64,8 @@ RZemPar plainRecord() {
   return r;
 }
 
-using CircleExport = decltype(PrnKrugD);
-
-Script drawCircle(CircleExport* f, const std::vector<RDn>& map, std::vector<RNn> scr, uint8_t kind,
-                  int32_t mode = 0, uint8_t geo = 0) {
+Script drawCircle(topokit::PrnKrugDFn* f, const std::vector<RDn>& map, std::vector<RNn> scr,
+                  uint8_t kind, int32_t mode = 0, uint8_t geo = 0) {
   topo::RecordingCanvas rc;
   f(rc, scr, mode, geo, kind, 1000, 0, 0, map, 1, 10, 0, {});
   return rc.script();
@@ -168,9 +167,8 @@ TEST(PrintCircles, OwnGroundToPixelMatchesTheOrientationFormula) {
 TEST(PrintCircles, OwnGroundToPixelAgreesWithTheDialogLibrarysExport) {
   // The dialog library's ZemCoordInt, looked up by name as the screen symbols do, converts
   // through the outside maths library; this library's copy must give the same pixels.
-  using ZemCoordIntFn = void(int32_t&, int32_t&, double, double, uint8_t, double, RZemPar);
   const topotest::Loaded lib("Sheetdialogs.so");
-  const auto zem = lib.fn<ZemCoordIntFn>("ZemCoordInt");
+  const auto zem = lib.fn<topokit::ZemCoordIntFn>(topokit::kZemCoordInt);
   ASSERT_NE(zem, nullptr);
   const double L0 = 69 * kDeg;
   double x = 0, y = 0;
@@ -218,7 +216,7 @@ TEST(PrintCircles, PixelKeepsTheLow32BitsOfTheRoundedValue) {
 TEST(PrintCircles, CircleAndArcOnTheCanvas) {
   const struct {
     const char* what;
-    CircleExport* f;
+    topokit::PrnKrugDFn* f;
     std::vector<RDn> map;
     uint8_t kind;
     Script want;
@@ -322,7 +320,7 @@ TEST(PrintCircles, ExportedByNameFromThePlugin) {
     EXPECT_NE(lib.sym(name), nullptr) << name;
   for (const char* name : {"PrnCentrAlt", "PrnZemCoordInt"})
     EXPECT_EQ(lib.sym(name), nullptr) << name << " stays private";
-  const auto krug = lib.fn<CircleExport>("PrnKrugD");
+  const auto krug = lib.fn<topokit::PrnKrugDFn>(topokit::kPrnKrugD);
   topo::RecordingCanvas rc;
   krug(rc, kScreen, 0, 0, 11, 1000, 0, 0, kClockwise, 1, 10, 0, {});
   EXPECT_EQ(rc.script(), (Script{"ellipse 10 10 210 210"}));

@@ -271,18 +271,16 @@ TEST(Fence, BarsOnCutStraightLines) {
 
 TEST(SlopeMarks, DrawThroughThePlugin) {
   const topotest::Loaded lib("Pathsigns.so");
-  using Skala = void(Canvas&, int32_t, std::span<const RNn>, std::span<RNn>, double, double);
-  using Ograda = void(Canvas&, int32_t, std::span<const RNn>, double, double);
   const Pts top = {{0, 0}, {100, 0}};
   Pts bottom = {{-3, 20}, {97, 20}};
   Pts mine = bottom;
   topo::RecordingCanvas theirs, ours;
-  lib.fn<Skala>("PrnOtksSkala5")(theirs, 791, top, bottom, 10, 8);
+  lib.fn<topokit::PrnOtksSkala5Fn>(topokit::kPrnOtksSkala5)(theirs, 791, top, bottom, 10, 8);
   PrnOtksSkala5(ours, 791, top, mine, 10, 8);
   EXPECT_EQ(theirs.script(), ours.script());
   EXPECT_EQ(bottom[0].X, 0) << "the move reaches the host's array";
   theirs.clear();
-  lib.fn<Ograda>("PrnOgrada500")(theirs, 4730, top, 10, 3);
+  lib.fn<topokit::PrnOgrada500Fn>(topokit::kPrnOgrada500)(theirs, 4730, top, 10, 3);
   EXPECT_EQ(theirs.script(), ograda(4730, top));
 }
 

@@ -272,13 +272,13 @@ TEST(VertexSigns, DrawThroughThePlugin) {
                            "PrnSvjaz5", "PrnLotok5"}) {
     EXPECT_NE(lib.sym(name), nullptr) << name;
   }
-  using Svjaz = void(Canvas&, std::span<const RNn>, double, uint8_t);
   const Pts pts = {{0, 0}, {40, 0}};
-  EXPECT_EQ(drawn([&](Canvas& c) { lib.fn<Svjaz>("PrnSvjaz5")(c, pts, 4, 0); }),
-            drawn([&](Canvas& c) { PrnSvjaz5(c, pts, 4, 0); }));
-  using Lep5 =
-      void(Canvas&, std::span<const RNn>, int32_t, int32_t, double, uint8_t, uint8_t, uint8_t);
-  EXPECT_EQ(drawn([&](Canvas& c) { lib.fn<Lep5>("PrnLep5")(c, pts, 2, 3, 2, 1, 1, 1); }),
+  EXPECT_EQ(
+      drawn([&](Canvas& c) { lib.fn<topokit::PrnSvjaz5Fn>(topokit::kPrnSvjaz5)(c, pts, 4, 0); }),
+      drawn([&](Canvas& c) { PrnSvjaz5(c, pts, 4, 0); }));
+  EXPECT_EQ(drawn([&](Canvas& c) {
+              lib.fn<topokit::PrnLep5Fn>(topokit::kPrnLep5)(c, pts, 2, 3, 2, 1, 1, 1);
+            }),
             drawn([&](Canvas& c) { PrnLep5(c, pts, 2, 3, 2, 1, 1, 1); }));
 }
 

@@ -106,19 +106,17 @@ TEST(TurnedRects, NonFiniteAngleRaisesAndDrawsNothing) {
 // The host finds the four by name and calls them with their own argument lists.
 TEST(TurnedRects, ExportsKeepTheirNamesAndArguments) {
   topotest::Loaded ps("Pointsigns.so");
-  using Dots = void(Canvas&, int32_t, int32_t, int32_t, int32_t, double);
-  using Block = void(Canvas&, int32_t, int32_t, int32_t, double);
   topo::RecordingCanvas rc;
-  ps.fn<Dots>("PrnRasvalU")(rc, 0, 0, 3, 2, 0.0);
+  ps.fn<topokit::PrnRasvalUFn>(topokit::kPrnRasvalU)(rc, 0, 0, 3, 2, 0.0);
   EXPECT_EQ(rc.calls().size(), 6u);
   rc.clear();
-  ps.fn<Dots>("PrnRasval10U")(rc, 0, 0, 3, 2, 0.0);
+  ps.fn<topokit::PrnRasval10UFn>(topokit::kPrnRasval10U)(rc, 0, 0, 3, 2, 0.0);
   EXPECT_EQ(rc.calls().size(), 8u);
   rc.clear();
-  ps.fn<Block>("PrnBlokPostU")(rc, 0, 0, 3, 0.0);
+  ps.fn<topokit::PrnBlokPostUFn>(topokit::kPrnBlokPostU)(rc, 0, 0, 3, 0.0);
   EXPECT_EQ(rc.script(), std::vector<std::string>{"polygon -3 -2 3 -2 3 2 -3 2"});
   rc.clear();
-  ps.fn<Dots>("OporaBet")(rc, 1, 3, 10, 20, 0.0);
+  ps.fn<topokit::OporaBetFn>(topokit::kOporaBet)(rc, 1, 3, 10, 20, 0.0);
   EXPECT_EQ(rc.script().front(), "moveTo 7 19");
 }
 

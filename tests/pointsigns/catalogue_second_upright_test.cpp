@@ -77,7 +77,7 @@ TEST(UprightFigures, DrawTheirEntries) {
 
 TEST(UprightFigures, ThePlugInExportsTheSwampDashesByName) {
   topotest::Loaded ps("Pointsigns.so");
-  auto* fn = ps.fn<void(topo::Canvas&, int32_t, int32_t, int32_t)>("PrnZaboloch5");
+  auto* fn = ps.fn<topokit::PrnZaboloch5Fn>(topokit::kPrnZaboloch5);
   ASSERT_NE(fn, nullptr);
   topo::RecordingCanvas rc;
   fn(rc, 0, 0, 3);

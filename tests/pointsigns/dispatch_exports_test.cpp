@@ -2,8 +2,8 @@
 // and arrows called through dlsym, and the module variable the dispatcher reads being
 // the plug-in's own.
 #include <gtest/gtest.h>
+#include <topokit/pointsigns.h>
 
-#include <span>
 #include <vector>
 
 #include "canvas/recording_canvas.h"
@@ -13,9 +13,7 @@
 
 namespace {
 
-using topo::Canvas;
-using ZnchkFn = void(Canvas&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint8_t, double,
-                     double);
+using topokit::ZnchkFn;
 
 TEST(PointsignsExports, AllTwentyTwoByName) {
   const topotest::Loaded ps("Pointsigns.so");
@@ -50,7 +48,7 @@ TEST(PointsignsExports, TheDenominatorIsThePlugInsOwn) {
   topo::VDenom = 25000.0;
   const topotest::Loaded ps("Pointsigns.so");
   topo::RecordingCanvas viaPlugin, linkedIn;
-  ps.fn<ZnchkFn>("Znchk")(viaPlugin, 621, 50, 50, 10, 0, 4, 0, 0.0, 0.0);
+  ps.fn<ZnchkFn>(topokit::kZnchk)(viaPlugin, 621, 50, 50, 10, 0, 4, 0, 0.0, 0.0);
   Znchk(linkedIn, 621, 50, 50, 10, 0, 4, 0, 0.0, 0.0);
   topo::VDenom = saved;
   topo::RecordingCanvas plain;
@@ -63,7 +61,7 @@ TEST(PointsignsExports, TheTipReachesTheHostsArray) {
   const topotest::Loaded ps("Pointsigns.so");
   std::vector<topo::RNn> pts{{0, 0}, {10, 0}, {7, 7}};
   topo::RecordingCanvas rc;
-  ps.fn<void(Canvas&, std::span<topo::RNn>, int32_t, double)>("PrnStrelka1")(rc, pts, 4, 20.0);
+  ps.fn<topokit::PrnStrelka1Fn>(topokit::kPrnStrelka1)(rc, pts, 4, 20.0);
   EXPECT_EQ(pts, (std::vector<topo::RNn>{{0, 0}, {22, 0}, {7, 7}}));
 }
 

@@ -124,7 +124,7 @@ TEST(SingleSigns, ThePlugInExportsTheNineByName) {
     EXPECT_NE(ps.sym(name), nullptr) << name;
   // The linear symbols look PrnLuk up by name and call it with this argument list.
   topo::RecordingCanvas rc;
-  ps.fn<void(topo::Canvas&, int32_t, int32_t, int32_t)>("PrnLuk")(rc, 0, 0, 6);
+  ps.fn<topokit::PrnLukFn>(topokit::kPrnLuk)(rc, 0, 0, 6);
   EXPECT_EQ(rc.script(), (Script{"arc -6 -6 6 6 6 6 6 6", "moveTo -4 -4", "lineTo 4 4"}));
 }
 

@@ -2,6 +2,7 @@
 #include "grid_lines.h"
 
 #include <gtest/gtest.h>
+#include <topokit/reliefgrid.h>
 
 #include <cmath>
 #include <limits>
@@ -202,15 +203,14 @@ TEST_F(GridLines, ShowSetkaRefusesUnmatchedOrUnreachableEndsBeforeDrawing) {
 
 TEST(GridPlugin, TheHostFeedsTheWindowAndDrawsThroughTheExports) {
   topotest::Loaded plugin("Reliefgrid.so");
-  plugin.fn<void(double, double, double, double, long double)>("SetMapWindow")(1000, 0, 2500, 0,
-                                                                               0.1L);
-  plugin.fn<void(uint8_t, double)>("SetCoordMode")(0, 0);
+  plugin.fn<topokit::SetMapWindowFn>(topokit::kSetMapWindow)(1000, 0, 2500, 0, 0.1L);
+  plugin.fn<topokit::SetCoordModeFn>(topokit::kSetCoordMode)(0, 0);
   std::vector<RDn> w, e, n, s;
-  plugin.fn<topo::SetkaVysotFn>("SetkaVysot")(1000, {}, w, e, n, s);
+  plugin.fn<topokit::SetkaVysotFn>(topokit::kSetkaVysot)(1000, {}, w, e, n, s);
   EXPECT_EQ(n.size(), 4u);
   EXPECT_EQ(e.size(), 2u);
   topo::RecordingCanvas canvas;
-  plugin.fn<topo::ShowSetkaFn>("ShowSetka")(canvas, w, e, n, s);
+  plugin.fn<topokit::ShowSetkaFn>(topokit::kShowSetka)(canvas, w, e, n, s);
   EXPECT_EQ(canvas.calls().size(), 12u);
   EXPECT_EQ(canvas.script()[3], "lineTo 100 100");
 }

@@ -1,6 +1,7 @@
 // The relief-matrix dialog on its real widgets: what the export hands back for each way
 // of closing it, and the OK byte that outlives the call.
 #include <gtest/gtest.h>
+#include <topokit/reliefgrid.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -169,7 +170,7 @@ TEST_F(ReliefMatrixDialog, TabOrderRunsThroughThePanelThenTheButtons) {
 
 TEST_F(ReliefMatrixDialog, ThroughThePluginItsOwnOkByte) {
   topotest::Loaded plugin("Reliefgrid.so");
-  auto* f = plugin.fn<topo::ShowMatrzFrmFn>("ShowMatrzFrm");
+  auto* f = plugin.fn<topokit::ShowMatrzFrmFn>(topokit::kShowMatrzFrm);
   ASSERT_NE(f, nullptr);
   Result r;
   driver_.run([&] { f(0, r.step, r.section, r.refine, r.ok); },

@@ -1,5 +1,6 @@
 // The square, the band and the ten-point sort on the host's arrays.
 #include <gtest/gtest.h>
+#include <topokit/reliefgrid.h>
 
 #include <cmath>
 #include <limits>
@@ -121,9 +122,9 @@ TEST(PointRecords, SortMaxHWithANaNIsNeverExchangedPastIt) {
 
 TEST(PointRecords, ExportedByNameFromThePlugin) {
   topotest::Loaded plugin("Reliefgrid.so");
-  auto* dnRec = plugin.fn<topo::DnRecFn>("DnRec");
-  auto* rdn = plugin.fn<topo::RDNFn>("RDN");
-  auto* sort = plugin.fn<topo::SortMaxHFn>("SortMaxH");
+  auto* dnRec = plugin.fn<topokit::DnRecFn>(topokit::kDnRec);
+  auto* rdn = plugin.fn<topokit::RDNFn>(topokit::kRDN);
+  auto* sort = plugin.fn<topokit::SortMaxHFn>(topokit::kSortMaxH);
   ASSERT_NE(dnRec, nullptr);
   ASSERT_NE(rdn, nullptr);
   ASSERT_NE(sort, nullptr);

@@ -1,10 +1,11 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <topokit/screensigns.h>
+#include <topokit/sheetdialogs.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -44,14 +45,9 @@ TEST(ScreensignsPlugin, ExportsItsSymbolsUnderTheirNamesOnly) {
     EXPECT_EQ(dlsym(plugin.handle(), name), nullptr) << name;
 }
 
-using CentrDFn = void(std::span<const topo::RDn>, int32_t, int32_t&, int32_t&, double, double,
-                      double, int32_t);
-using SetOrientationFn = void(uint8_t, const topo::RZemPar&);
-using SetCoordModeFn = void(uint8_t, double);
-
 TEST(ScreensignsPlugin, TheOrientationSwitchHandsTheCentreToZemCoordInt) {
   topotest::Loaded plugin("Screensigns.so");
-  auto* centrD = plugin.fn<CentrDFn>("CentrD");
+  auto* centrD = plugin.fn<topokit::CentrDFn>(topokit::kCentrD);
   const std::vector<topo::RDn> map = {
       {1100, 2000}, {950, 2000 + 50 * std::sqrt(3.0)}, {950, 2000 - 50 * std::sqrt(3.0)}};
   int32_t x = -1, y = -1;
@@ -65,16 +61,15 @@ TEST(ScreensignsPlugin, TheOrientationSwitchHandsTheCentreToZemCoordInt) {
   r.Ky = 1;
   r.X0 = 1933.4;
   r.Y0 = 5067.4;
-  plugin.fn<SetCoordModeFn>("SetCoordMode")(0, 0.5);
-  plugin.fn<SetOrientationFn>("SetOrientation")(1, r);
+  plugin.fn<topokit::SetCoordModeFn>(topokit::kSetCoordMode)(0, 0.5);
+  plugin.fn<topokit::SetOrientationFn>(topokit::kSetOrientation)(1, r);
   EXPECT_EQ(topo::VOrientOn, 0);  // the plug-in holds its own switch
   x = -1;
   y = -1;
   centrD(map, 0, x, y, 1, 1200, 1800, 5);
   // Sheetdialogs may not carry the transform yet; without it the pixel stays (0, 0).
   topotest::Loaded dialogs("Sheetdialogs.so");
-  using ZemFn = topo::ZemCoordIntFn;
-  auto* zem = reinterpret_cast<ZemFn*>(dlsym(dialogs.handle(), "ZemCoordInt"));
+  auto* zem = dialogs.fn<topokit::ZemCoordIntFn>(topokit::kZemCoordInt);
   int32_t wantX = 0, wantY = 0;
   if (zem != nullptr) {
     zem(wantX, wantY, 1000, 2000, 0, 0.5, r);
@@ -82,7 +77,7 @@ TEST(ScreensignsPlugin, TheOrientationSwitchHandsTheCentreToZemCoordInt) {
   }
   EXPECT_EQ(x, wantX);
   EXPECT_EQ(y, wantY);
-  plugin.fn<SetOrientationFn>("SetOrientation")(0, r);
+  plugin.fn<topokit::SetOrientationFn>(topokit::kSetOrientation)(0, r);
 }
 
 }  // namespace

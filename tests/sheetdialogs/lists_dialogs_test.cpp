@@ -1,6 +1,7 @@
 // The layer and region dialogs on their real widgets: the layer dialogs in-process on a
 // folder of sample lists, the exports through the built plug-in as the editor loads it.
 #include <gtest/gtest.h>
+#include <topokit/sheetdialogs.h>
 
 #include <QDialog>
 #include <QLabel>
@@ -276,13 +277,9 @@ class ListExports : public ::testing::Test {
   std::string name_ = "old name", code_ = "old code";
 };
 
-using ShowVyborOblFrmFn = void(topo::WindowHandle, const std::string&, std::string&, std::string&);
-using ShowAreaTumsFrmFn = void(topo::WindowHandle, const std::string&, const std::string&,
-                               std::string&, std::string&);
-
 TEST_F(ListExports, TheRegionPickerReturnsTheNameAndCodeClicked) {
   liststest::writeLines(dir_ / "Viloyats.txt", {"Alpha;10;", "Beta;18;"});
-  auto* show = plugin_.fn<ShowVyborOblFrmFn>("ShowVyborOblFrm");
+  auto* show = plugin_.fn<topokit::ShowVyborOblFrmFn>(topokit::kShowVyborOblFrm);
   ASSERT_NE(show, nullptr);
   std::string title, box;
   Strings shown;
@@ -309,7 +306,7 @@ TEST_F(ListExports, TheRegionPickerReturnsTheNameAndCodeClicked) {
 }
 
 TEST_F(ListExports, ARegionPickerWithoutAClickOrAListReturnsEmptyStrings) {
-  auto* show = plugin_.fn<ShowVyborOblFrmFn>("ShowVyborOblFrm");
+  auto* show = plugin_.fn<topokit::ShowVyborOblFrmFn>(topokit::kShowVyborOblFrm);
   Strings shown{"x"};
   driver_.run([&] { show(0, Dir, name_, code_); },
               [&](QDialog& d) {
@@ -325,7 +322,7 @@ TEST_F(ListExports, ARegionPickerWithoutAClickOrAListReturnsEmptyStrings) {
 
 TEST_F(ListExports, TheDistrictPickerReturnsTheClickAlsoAfterCancel) {
   liststest::writeLines(dir_ / "Фергана" / "Фергана.ray", {"Delta;7;", "Gamma;101"});
-  auto* show = plugin_.fn<ShowAreaTumsFrmFn>("ShowAreaTumsFrm");
+  auto* show = plugin_.fn<topokit::ShowAreaTumsFrmFn>(topokit::kShowAreaTumsFrm);
   ASSERT_NE(show, nullptr);
   std::string title, ok, cancel;
   Strings shown;
@@ -352,7 +349,7 @@ TEST_F(ListExports, TheDistrictPickerReturnsTheClickAlsoAfterCancel) {
 }
 
 TEST_F(ListExports, AMissingDistrictListRaisesBeforeTheDialog) {
-  auto* show = plugin_.fn<ShowAreaTumsFrmFn>("ShowAreaTumsFrm");
+  auto* show = plugin_.fn<topokit::ShowAreaTumsFrmFn>(topokit::kShowAreaTumsFrm);
   bool raised = false;
   driver_.run(
       [&] {
@@ -373,7 +370,7 @@ TEST_F(ListExports, ARegionLeadingOutOfTheFolderIsRefusedWithAMessage) {
   // A district list that the escaping name would reach.
   const std::string outside = dir_.filename().string() + "_x";
   liststest::writeLines(dir_.parent_path() / outside / (outside + ".ray"), {"Secret;1;"});
-  auto* show = plugin_.fn<ShowAreaTumsFrmFn>("ShowAreaTumsFrm");
+  auto* show = plugin_.fn<topokit::ShowAreaTumsFrmFn>(topokit::kShowAreaTumsFrm);
   driver_.run([&] { show(0, Dir, "../" + outside, name_, code_); }, nullptr, 2000);
   std::filesystem::remove_all(dir_.parent_path() / outside);
   EXPECT_FALSE(driver_.sawDialog());
@@ -385,10 +382,8 @@ TEST_F(ListExports, ARegionLeadingOutOfTheFolderIsRefusedWithAMessage) {
 TEST_F(ListExports, TheLayerExportsOpenTheirDialogs) {
   // The lists of the host program's folder are whatever lies there: only what does not
   // depend on them is checked.
-  using ShowSloiObjFrmFn = void(topo::WindowHandle, std::string&, int32_t&);
-  using ShowViewSloysFrmFn = void(topo::WindowHandle, int32_t, std::vector<int32_t>&, uint8_t&);
-  auto* picker = plugin_.fn<ShowSloiObjFrmFn>("ShowSloiObjFrm");
-  auto* filter = plugin_.fn<ShowViewSloysFrmFn>("ShowViewSloysFrm");
+  auto* picker = plugin_.fn<topokit::ShowSloiObjFrmFn>(topokit::kShowSloiObjFrm);
+  auto* filter = plugin_.fn<topokit::ShowViewSloysFrmFn>(topokit::kShowViewSloysFrm);
   ASSERT_NE(picker, nullptr);
   ASSERT_NE(filter, nullptr);
   std::string title, layer = "old";

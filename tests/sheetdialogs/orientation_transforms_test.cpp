@@ -1,6 +1,7 @@
 // The image-ground transforms on hand-made records, and the three exports as a host and
 // the screen symbols find them by name.
 #include <gtest/gtest.h>
+#include <topokit/sheetdialogs.h>
 
 #include <cstring>
 #include <string>
@@ -98,11 +99,11 @@ class OrientationExports : public ::testing::Test {
 };
 
 TEST_F(OrientationExports, TheScreenSymbolsFindZemCoordIntByName) {
-  auto* zemCoordInt = plugin.fn<topo::ZemCoordIntFn>("ZemCoordInt");
+  auto* zemCoordInt = plugin.fn<topokit::ZemCoordIntFn>(topokit::kZemCoordInt);
   ASSERT_NE(zemCoordInt, nullptr);
-  auto* zemCoord = plugin.fn<topo::ZemCoordFn>("ZemCoord");
+  auto* zemCoord = plugin.fn<topokit::ZemCoordFn>(topokit::kZemCoord);
   ASSERT_NE(zemCoord, nullptr);
-  ASSERT_NE(plugin.fn<topo::NormalUrvMFn>("NormalUrvM"), nullptr);
+  ASSERT_NE(plugin.fn<topokit::NormalUrvMFn>(topokit::kNormalUrvM), nullptr);
 
   RZemPar r = unitRecord();
   r.S = 2;
@@ -131,11 +132,13 @@ TEST_F(OrientationExports, TheFitInThePlugInUsesItsOwnGeocalc) {
   RZemPar r{};
   std::vector<RDn> resid(5);
   const std::string path = (dir.path / "scan.bmp").string();
-  plugin.fn<topo::NormalUrvMFn>("NormalUrvM")(path, 4, img, gnd, 2, 1, rad(39), r, resid);
+  plugin.fn<topokit::NormalUrvMFn>(topokit::kNormalUrvM)(path, 4, img, gnd, 2, 1, rad(39), r,
+                                                         resid);
   EXPECT_EQ(r.Geo, 1);
   EXPECT_TRUE(topo::FileExists((dir.path / "scan.orn").string()));
   int32_t px = 0, py = 0;
-  plugin.fn<topo::ZemCoordIntFn>("ZemCoordInt")(px, py, gnd[2].X, gnd[2].Y, 2, rad(39), r);
+  plugin.fn<topokit::ZemCoordIntFn>(topokit::kZemCoordInt)(px, py, gnd[2].X, gnd[2].Y, 2, rad(39),
+                                                           r);
   EXPECT_NEAR(px, 500, 1);
   EXPECT_NEAR(py, 400, 1);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <topokit/sheetdialogs.h>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -111,8 +112,6 @@ TEST(PassportFile, NoFileKeepsTheFields) {
 // The dialog through the plug-in as the editor calls it.
 class PassportDialog : public ::testing::Test {
  protected:
-  using ShowFn = void(topo::WindowHandle, const std::string&);
-
   // The sixteen fields as the dialog shows them, in the order of the file.
   static PassportFields shown(QDialog& d) {
     const char* const names[16] = {"Edit1",  "ComboBox1", "Edit2",  "Edit3", "Edit4",  "Edit5",
@@ -125,7 +124,7 @@ class PassportDialog : public ::testing::Test {
     return f;
   }
   void show(const std::string& path, const DialogDriver::Script& script) {
-    auto* f = plugin_.fn<ShowFn>("ShowPasportFrm");
+    auto* f = plugin_.fn<topokit::ShowPasportFrmFn>(topokit::kShowPasportFrm);
     ASSERT_NE(f, nullptr);
     driver_.run([&] { f(0, path); }, script);
   }
@@ -215,7 +214,7 @@ TEST_F(PassportDialog, AnUnreadablePassportEndsTheCallWithoutADialog) {
                        topo::writeTextLines(p.string(), numbered(16));
                        std::filesystem::permissions(p, std::filesystem::perms::none);
                      }});
-  auto* f = plugin_.fn<ShowFn>("ShowPasportFrm");
+  auto* f = plugin_.fn<topokit::ShowPasportFrmFn>(topokit::kShowPasportFrm);
   ASSERT_NE(f, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // The print layout dialogs on their real widgets, in-process, and their names in the
 // built plug-in.
 #include <gtest/gtest.h>
+#include <topokit/sheetdialogs.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -322,9 +323,7 @@ TEST_F(PrintDialogs, PaperSizeWindowIsOwnedByTheHostsWindow) {
 
 TEST_F(PrintDialogs, ThePlugInKeepsItsOwnScaleValues) {
   const topotest::Loaded plugin("Sheetdialogs.so");
-  using Fn = void(topo::WindowHandle, long double&, double&, uint8_t&, uint8_t&, uint8_t&, uint8_t&,
-                  uint8_t&);
-  auto* show = plugin.fn<Fn>("ShowPrnEshelFrm");
+  auto* show = plugin.fn<topokit::ShowPrnEshelFrmFn>(topokit::kShowPrnEshelFrm);
   ASSERT_NE(show, nullptr);
   PrnOut viaPlugin;
   driver_.run(

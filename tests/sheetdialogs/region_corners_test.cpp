@@ -3,6 +3,7 @@
 #include "region_corners.h"
 
 #include <gtest/gtest.h>
+#include <topokit/sheetdialogs.h>
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -19,9 +20,6 @@ using sheettest::rad;
 using topo::RDn;
 using topo::TDn;
 using topotest::DialogDriver;
-
-using Show1Fn = void(topo::WindowHandle, TDn&, double, double, double, double, uint8_t&);
-using ShowFn = void(topo::WindowHandle, TDn&, double, double, double, double, double, uint8_t&);
 
 // The region of the worked case: 10 km square.
 constexpr double kXtop = 6100000, kXbottom = 6090000, kYright = 7520000, kYleft = 7510000;
@@ -129,13 +127,13 @@ class RegionDialog : public ::testing::Test {
   RegionDialog() : fresh_(tmp_.path) {}
 
   uint8_t showPlane(TDn& pts, const DialogDriver::Script& script, uint8_t ok = 7) {
-    auto* f = fresh_.fn<Show1Fn>("ShowDivideMapFrm1");
+    auto* f = fresh_.fn<topokit::ShowDivideMapFrm1Fn>(topokit::kShowDivideMapFrm1);
     EXPECT_NE(f, nullptr);
     if (f != nullptr) driver_.run([&] { f(0, pts, kXtop, kXbottom, kYright, kYleft, ok); }, script);
     return ok;
   }
   uint8_t showGeo(TDn& pts, const DialogDriver::Script& script, uint8_t ok = 7) {
-    auto* f = fresh_.fn<ShowFn>("ShowDivideMapFrm");
+    auto* f = fresh_.fn<topokit::ShowDivideMapFrmFn>(topokit::kShowDivideMapFrm);
     EXPECT_NE(f, nullptr);
     if (f != nullptr)
       driver_.run([&] { f(0, pts, rad(39), rad(52, 20), rad(52), rad(42), rad(41, 30), ok); },

@@ -3,6 +3,7 @@
 #include "scale_choice.h"
 
 #include <gtest/gtest.h>
+#include <topokit/sheetdialogs.h>
 
 #include <QDialog>
 #include <QRadioButton>
@@ -16,7 +17,6 @@
 namespace {
 
 using topotest::DialogDriver;
-using W = topo::WindowHandle;
 
 class SmallDialogs : public ::testing::Test {
  protected:
@@ -38,7 +38,7 @@ class SmallDialogs : public ::testing::Test {
 };
 
 TEST_F(SmallDialogs, ScaleIsTheChosenButtonWhicheverWayTheDialogCloses) {
-  auto* show = fn<void(W, char, int32_t&)>("ShowEchelFrm");
+  auto* show = fn<topokit::ShowEchelFrmFn>(topokit::kShowEchelFrm);
   ASSERT_NE(show, nullptr);
   struct Case {
     const char* button;  // nullptr: no choice
@@ -69,7 +69,7 @@ TEST_F(SmallDialogs, ScaleIsTheChosenButtonWhicheverWayTheDialogCloses) {
 }
 
 TEST_F(SmallDialogs, ScaleCaptionsAndTheLocalGrid) {
-  auto* show = fn<void(W, char, int32_t&)>("ShowEchelFrm");
+  auto* show = fn<topokit::ShowEchelFrmFn>(topokit::kShowEchelFrm);
   ASSERT_NE(show, nullptr);
   std::vector<std::string> texts;
   std::string title, group;
@@ -111,8 +111,8 @@ TEST(ScaleDialog, ShowingItClearsTheScaleTail) {
 }
 
 TEST_F(SmallDialogs, InformationWindows) {
-  auto* info = fn<void(W, int32_t, int32_t)>("ShowInfoFileFrm");
-  auto* image = fn<void(W, int32_t, int32_t, const std::string&)>("ShowPropImgFrm");
+  auto* info = fn<topokit::ShowInfoFileFrmFn>(topokit::kShowInfoFileFrm);
+  auto* image = fn<topokit::ShowPropImgFrmFn>(topokit::kShowPropImgFrm);
   ASSERT_TRUE(info && image);
   std::string title, objects, names;
   bool tool = false;
@@ -144,8 +144,8 @@ TEST_F(SmallDialogs, InformationWindows) {
 }
 
 TEST_F(SmallDialogs, WidthAndKindAreTheSelectedButtons) {
-  auto* larger = fn<void(W, uint8_t&)>("ShowLargerFrm");
-  auto* kind = fn<void(W, uint8_t&)>("ShowObjTipeFrm");
+  auto* larger = fn<topokit::ShowLargerFrmFn>(topokit::kShowLargerFrm);
+  auto* kind = fn<topokit::ShowObjTipeFrmFn>(topokit::kShowObjTipeFrm);
   ASSERT_TRUE(larger && kind);
   const std::pair<const char*, uint8_t> widths[] = {
       {nullptr, 1}, {"RadioButton1", 1}, {"RadioButton2", 2}};
@@ -184,7 +184,7 @@ TEST_F(SmallDialogs, WidthAndKindAreTheSelectedButtons) {
 TEST(MetrRadDialog, OnlyOkWritesTheUnitsByte) {
   sheettest::TempDir tmp;
   sheettest::FreshPlugin fresh(tmp.path);
-  auto* show = fresh.fn<void(W, uint8_t&)>("ShowMetrRadForm");
+  auto* show = fresh.fn<topokit::ShowMetrRadFormFn>(topokit::kShowMetrRadForm);
   ASSERT_NE(show, nullptr);
   DialogDriver driver;
   const auto run = [&](const DialogDriver::Script& script) {
@@ -214,7 +214,7 @@ TEST(MetrRadDialog, OnlyOkWritesTheUnitsByte) {
 }
 
 TEST_F(SmallDialogs, ShiftTextsComeBackAsTyped) {
-  auto* show = fn<void(W, std::string&, std::string&)>("ShowMoveTrpFrm");
+  auto* show = fn<topokit::ShowMoveTrpFrmFn>(topokit::kShowMoveTrpFrm);
   ASSERT_NE(show, nullptr);
   const std::pair<std::string, std::string> cases[] = {{"12,5", ""}, {" -3.0 ", "сто"}, {"", ""}};
   for (const auto& [dx, dy] : cases) {
@@ -233,7 +233,7 @@ TEST_F(SmallDialogs, ShiftTextsComeBackAsTyped) {
 }
 
 TEST_F(SmallDialogs, RectangleSizesAreReadWithoutACheck) {
-  auto* show = fn<void(W, double&, double&)>("ShowRectUslovFrm");
+  auto* show = fn<topokit::ShowRectUslovFrmFn>(topokit::kShowRectUslovFrm);
   ASSERT_NE(show, nullptr);
   struct Case {
     const char *w, *h;
