@@ -212,48 +212,46 @@ void barbs(Canvas& canvas, Real q, long double l, Dir a1, Dir a2) {
 
 namespace topo::path {
 
-ArrowDirs arrowDirs(double A) {
-  const double back = turn(A, kPi);
-  return {dirOf(A), dirOf(turn(back, kPi / 6)), dirOf(turn(back, -kPi / 6)),
-          dirOf(turn(A, kPi / 6)), dirOf(turn(A, -kPi / 6))};
+const Dir& ArrowDirs::known(unsigned k, double a) {
+  if ((known_ & (1u << k)) == 0) {
+    dirs_[k] = dirOf(a);
+    known_ |= 1u << k;
+  }
+  return dirs_[k];
 }
 
-void strlkarier(Canvas& Canvas, double X, double Y, const ArrowDirs& A, double L,
-                uint8_t Double2) {
-  barbs(Canvas, Real{X, Y}, L * 1.0L, A.back1, A.back2);
+const Dir& ArrowDirs::along() { return known(0, A_); }
+const Dir& ArrowDirs::back1() { return known(1, turn(turn(A_, kPi), kPi / 6)); }
+const Dir& ArrowDirs::back2() { return known(2, turn(turn(A_, kPi), -kPi / 6)); }
+const Dir& ArrowDirs::fore1() { return known(3, turn(A_, kPi / 6)); }
+const Dir& ArrowDirs::fore2() { return known(4, turn(A_, -kPi / 6)); }
+
+void strlkarier(Canvas& Canvas, double X, double Y, ArrowDirs& A, double L, uint8_t Double2) {
+  barbs(Canvas, Real{X, Y}, L * 1.0L, A.back1(), A.back2());
   if (Double2 == 0) return;
   const long double l2 = 0.75L * L;
-  const Real q{X + Round(l2 * A.along.c), Y + Round(l2 * A.along.s)};
-  barbs(Canvas, q, l2, A.back1, A.back2);
+  const Real q{X + Round(l2 * A.along().c), Y + Round(l2 * A.along().s)};
+  barbs(Canvas, q, l2, A.back1(), A.back2());
 }
 
-void strlkavan(Canvas& Canvas, double X, double Y, const ArrowDirs& A, double L,
-               uint8_t Double2) {
-  barbs(Canvas, Real{X, Y}, L * 1.0L, A.fore1, A.fore2);
+void strlkavan(Canvas& Canvas, double X, double Y, ArrowDirs& A, double L, uint8_t Double2) {
+  barbs(Canvas, Real{X, Y}, L * 1.0L, A.fore1(), A.fore2());
   if (Double2 == 0) return;
   const long double l2 = 0.75L * L;
-  const Real q{X - Round(l2 * A.along.c), Y - Round(l2 * A.along.s)};
-  barbs(Canvas, q, l2, A.fore1, A.fore2);
+  const Real q{X - Round(l2 * A.along().c), Y - Round(l2 * A.along().s)};
+  barbs(Canvas, q, l2, A.fore1(), A.fore2());
 }
 
 }  // namespace topo::path
 
-// One head alone needs only its own directions.
 TOPO_EXPORT void strlkarier(Canvas& Canvas, double X, double Y, double A, double L,
                             uint8_t Double2) {
-  ArrowDirs d;
-  const double back = turn(A, kPi);
-  d.back1 = dirOf(turn(back, kPi / 6));
-  d.back2 = dirOf(turn(back, -kPi / 6));
-  if (Double2 != 0) d.along = dirOf(A);
+  ArrowDirs d(A);
   topo::path::strlkarier(Canvas, X, Y, d, L, Double2);
 }
 
 TOPO_EXPORT void strlkavan(Canvas& Canvas, double X, double Y, double A, double L,
                            uint8_t Double2) {
-  ArrowDirs d;
-  d.fore1 = dirOf(turn(A, kPi / 6));
-  d.fore2 = dirOf(turn(A, -kPi / 6));
-  if (Double2 != 0) d.along = dirOf(A);
+  ArrowDirs d(A);
   topo::path::strlkavan(Canvas, X, Y, d, L, Double2);
 }

@@ -15,15 +15,27 @@
 
 namespace topo::path {
 
-// The directions of the two arrow heads along A, for a walker that puts heads on many
-// dashes of one segment: strlkarier and strlkavan with these are the exports themselves.
-struct ArrowDirs {
-  Dir along;         // A
-  Dir back1, back2;  // (A + pi) + pi/6 and (A + pi) - pi/6, the barbs of strlkarier
-  Dir fore1, fore2;  // A + pi/6 and A - pi/6, the barbs of strlkavan
+// The directions that the arrow heads along A use, each taken when a head first needs it,
+// for a walker that puts heads on many dashes of one segment: strlkarier and strlkavan
+// with these are the exports themselves.
+class ArrowDirs {
+ public:
+  explicit ArrowDirs(double A) : A_(A) {}
+  double angle() const { return A_; }
+  const Dir& along();  // A
+  const Dir& back1();  // (A + pi) + pi/6, the barbs of strlkarier
+  const Dir& back2();  // (A + pi) - pi/6
+  const Dir& fore1();  // A + pi/6, the barbs of strlkavan
+  const Dir& fore2();  // A - pi/6
+
+ private:
+  const Dir& known(unsigned k, double a);
+
+  double A_;
+  unsigned known_ = 0;
+  Dir dirs_[5];
 };
-ArrowDirs arrowDirs(double A);
-void strlkarier(Canvas& Canvas, double X, double Y, const ArrowDirs& A, double L, uint8_t Double2);
-void strlkavan(Canvas& Canvas, double X, double Y, const ArrowDirs& A, double L, uint8_t Double2);
+void strlkarier(Canvas& Canvas, double X, double Y, ArrowDirs& A, double L, uint8_t Double2);
+void strlkavan(Canvas& Canvas, double X, double Y, ArrowDirs& A, double L, uint8_t Double2);
 
 }  // namespace topo::path

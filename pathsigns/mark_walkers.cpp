@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "dash_walker.h"
+#include "dmatemat.h"
 #include "line_elements.h"
 #include "line_notation.h"
 #include "numbers/numbers.h"
@@ -198,22 +199,17 @@ class CableWalker : public DashWalker {
 
  private:
   // The heads' directions on this segment, taken once for all its heads.
-  const ArrowDirs& arrows() {
-    const uint64_t bits = std::bit_cast<uint64_t>(Ang);
-    if (!arrowsKnown_ || bits != arrowsFor_) {
-      arrows_ = arrowDirs(Ang);
-      arrowsFor_ = bits;
-      arrowsKnown_ = true;
-    }
+  ArrowDirs& arrows() {
+    if (std::bit_cast<uint64_t>(Ang) != std::bit_cast<uint64_t>(arrows_.angle()))
+      arrows_ = ArrowDirs(Ang);
     return arrows_;
   }
 
   const double ArrowLen;
   const uint8_t Double2;
   uint8_t K = 0;
-  ArrowDirs arrows_;
-  uint64_t arrowsFor_ = 0;
-  bool arrowsKnown_ = false;
+  // No segment has this direction.
+  ArrowDirs arrows_{NoDirection};
 };
 
 }  // namespace
