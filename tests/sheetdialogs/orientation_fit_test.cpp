@@ -216,6 +216,31 @@ struct Similarity {
   }
 };
 
+// The axis factors worked out here on top of the similarity: the least-squares scale of
+// its offsets from the ground means onto the ground offsets, axis by axis, 1 on an axis
+// along which its points do not spread.
+struct Stretched {
+  Similarity sim;
+  double kx = 1, ky = 1;
+  explicit Stretched(const Fit& f) : sim(f) {
+    double sxg = 0, sxx = 0, syg = 0, syy = 0;
+    for (int i = 0; i < f.count; ++i) {
+      const RDn t = sim.ground(f.img[i].X, f.img[i].Y);
+      const double dx = t.X - sim.g0.real(), dy = t.Y - sim.g0.imag();
+      sxg += (f.gnd[i].X - sim.g0.real()) * dx;
+      sxx += dx * dx;
+      syg += (f.gnd[i].Y - sim.g0.imag()) * dy;
+      syy += dy * dy;
+    }
+    if (sxx > 1e-12 * (sxx + syy)) kx = sxg / sxx;
+    if (syy > 1e-12 * (sxx + syy)) ky = syg / syy;
+  }
+  RDn ground(double column, double row) const {
+    const RDn t = sim.ground(column, row);
+    return {sim.g0.real() + kx * (t.X - sim.g0.real()), sim.g0.imag() + ky * (t.Y - sim.g0.imag())};
+  }
+};
+
 // A 2000 x 1600 pixel scan at 2.5 m a pixel, turned by 3 degrees; Noise (metres) is added
 // to the ground point of each image point in turn.
 using Pairs = std::initializer_list<std::pair<double, double>>;
@@ -253,8 +278,18 @@ TEST_F(OrientationFit, AxisFactorsStayCloseToTheSimilarityWhereverThePointsLie) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Similarity sim(c.fit);
+    const Stretched fit(c.fit);
     record = {};
-    EXPECT_NO_THROW(run(c.fit));
+    try {
+      run(c.fit);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the fit fails: " << e.what();
+      continue;  // the record holds no transform to check; the other cases still run
+    }
+    // The factors are those of the least-squares scale on each axis, and close to 1
+    // where the ground is the image turned and scaled with noise of 0.2 m.
+    EXPECT_NEAR(record.Kx, fit.kx, 1e-9);
+    EXPECT_NEAR(record.Ky, fit.ky, 1e-9);
     EXPECT_NEAR(record.Kx, 1, 2e-4);
     EXPECT_NEAR(record.Ky, 1, 2e-4);
     double sum = 0;
@@ -266,6 +301,12 @@ TEST_F(OrientationFit, AxisFactorsStayCloseToTheSimilarityWhereverThePointsLie) 
       // Within the noise of the points.
       EXPECT_NEAR(x, t.X, 0.2) << i;
       EXPECT_NEAR(y, t.Y, 0.2) << i;
+      // And the similarity with the factors, to rounding; the residual is ground minus it.
+      const RDn s = fit.ground(c.fit.img[i].X, c.fit.img[i].Y);
+      EXPECT_NEAR(x, s.X, 1e-6) << i;
+      EXPECT_NEAR(y, s.Y, 1e-6) << i;
+      EXPECT_NEAR(resid[i + 1].X, c.fit.gnd[i].X - s.X, 1e-6) << i;
+      EXPECT_NEAR(resid[i + 1].Y, c.fit.gnd[i].Y - s.Y, 1e-6) << i;
       sum += std::pow(resid[i + 1].X, 2) + std::pow(resid[i + 1].Y, 2);
     }
     const double rms = std::sqrt(sum / c.fit.count);
@@ -277,6 +318,37 @@ TEST_F(OrientationFit, AxisFactorsStayCloseToTheSimilarityWhereverThePointsLie) 
       ZemCoordInt(px, py, g.X, g.Y, 0, 0, record);
       EXPECT_EQ(px, col) << row;
       EXPECT_EQ(py, row) << col;
+    }
+  }
+}
+
+TEST_F(OrientationFit, AxisFactorsOfAStretchedNoisyImageAreTheLeastSquaresScales) {
+  // Ground stretched along one axis, with noise: the factors take up the stretch that
+  // the common scale leaves, as the least-squares scale of each axis does.
+  const Pairs noise = {{0.3, -0.2}, {-0.1, 0.4}, {0.2, 0.1}, {-0.4, -0.1}, {0.1, 0.2}, {0, -0.3}};
+  const struct { double sx, sy; } stretches[] = {{2.02, 2}, {2, 1.97}, {2.05, 1.95}};
+  for (const auto& st : stretches) {
+    SCOPED_TRACE(st.sx);
+    Fit f;
+    auto n = noise.begin();
+    for (auto [c, r] : {std::pair{0.0, 0.0},
+                        {300.0, 10.0},
+                        {280.0, 220.0},
+                        {15.0, 200.0},
+                        {120.0, 90.0},
+                        {150.0, 110.0}}) {
+      const auto [nx, ny] = *n++;
+      f.add(c, r, 6000 - st.sx * r + nx, 4000 + st.sy * c + ny);
+    }
+    const Stretched ref(f);
+    ASSERT_NO_THROW(run(f));
+    EXPECT_NEAR(record.Kx, ref.kx, 1e-9);
+    EXPECT_NEAR(record.Ky, ref.ky, 1e-9);
+    EXPECT_GT(std::fabs(ref.kx - ref.ky), 5e-3);
+    for (int i = 0; i < f.count; ++i) {
+      const RDn s = ref.ground(f.img[i].X, f.img[i].Y);
+      EXPECT_NEAR(resid[i + 1].X, f.gnd[i].X - s.X, 1e-6) << i;
+      EXPECT_NEAR(resid[i + 1].Y, f.gnd[i].Y - s.Y, 1e-6) << i;
     }
   }
 }
