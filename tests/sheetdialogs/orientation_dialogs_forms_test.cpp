@@ -2,6 +2,7 @@
 // loads it: the coordinate entry with each way of filling and closing it, the residual
 // grid, and the residual viewer on good, short and missing files.
 #include <gtest/gtest.h>
+#include <topokit/sheetdialogs.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -65,7 +66,7 @@ class OrnDialog : public sheettest::WithGeocalc {
  protected:
   Entry show(uint8_t mode, double b, double l, const DialogDriver::Script& script) {
     Entry e{b, l};
-    auto* f = plugin_.fn<topo::ShowOrnDlgFrmFn>("ShowOrnDlgFrm");
+    auto* f = plugin_.fn<topokit::ShowOrnDlgFrmFn>(topokit::kShowOrnDlgFrm);
     EXPECT_NE(f, nullptr);
     if (f != nullptr) driver_.run([&] { f(0, mode, e.x, e.y, e.h, e.ldeg, e.kind); }, script);
     EXPECT_TRUE(driver_.sawDialog());
@@ -207,7 +208,7 @@ TEST_F(OrnDialog, EmptyGroupsLeaveTheOutputsAsTheyWere) {
 }
 
 TEST_F(OrnDialog, AnIncomingValueThatIsNotANumberReachesTheHost) {
-  auto* f = plugin_.fn<topo::ShowOrnDlgFrmFn>("ShowOrnDlgFrm");
+  auto* f = plugin_.fn<topokit::ShowOrnDlgFrmFn>(topokit::kShowOrnDlgFrm);
   double x = std::numeric_limits<double>::quiet_NaN(), y = 1, h = 0, ldeg = 0;
   uint8_t kind = 9;
   EXPECT_THROW(f(0, 0, x, y, h, ldeg, kind), topo::MathError);
@@ -226,7 +227,7 @@ TEST_F(ResidualDialogs, TheGridShowsEveryResidualButElementZero) {
   std::vector<std::string> heads, cells;
   int rows = -1;
   std::string title, heading, ok;
-  driver_.run([&] { plugin_.fn<topo::ShowRezOrnFrmFn>("ShowRezOrnFrm")(0, resid); },
+  driver_.run([&] { plugin_.fn<topokit::ShowRezOrnFrmFn>(topokit::kShowRezOrnFrm)(0, resid); },
               [&](QDialog& d) {
                 title = d.windowTitle().toStdString();
                 heading = DialogDriver::text(d, "Label1");
@@ -247,7 +248,7 @@ TEST_F(ResidualDialogs, TheGridShowsEveryResidualButElementZero) {
   EXPECT_EQ(cells, (std::vector<std::string>{"   1", "0.25", "-1.50", "   2", "-0.00", "12.50",
                                              "   3", "3.00", "4.00"}));
   // An empty array shows the header alone.
-  driver_.run([&] { plugin_.fn<topo::ShowRezOrnFrmFn>("ShowRezOrnFrm")(0, {}); },
+  driver_.run([&] { plugin_.fn<topokit::ShowRezOrnFrmFn>(topokit::kShowRezOrnFrm)(0, {}); },
               [&](QDialog& d) {
                 rows =
                     static_cast<QTableWidget&>(DialogDriver::widget(d, "StringGrid1")).rowCount();
@@ -267,7 +268,8 @@ TEST_F(ResidualDialogs, TheViewerOnGoodShortAndMissingFiles) {
   const auto view = [&](const std::string& path, size_t wantLines, bool wantMessage) {
     Viewed v;
     driver_.clearMessages();
-    driver_.run([&] { plugin_.fn<topo::ShowOrnPresizFrmFn>("ShowOrnPresizFrm")(0, path); },
+    auto* show = plugin_.fn<topokit::ShowOrnPresizFrmFn>(topokit::kShowOrnPresizFrm);
+    driver_.run([&] { show(0, path); },
                 [&](QDialog& d) {
                   auto& memo = static_cast<QPlainTextEdit&>(DialogDriver::widget(d, "Memo1"));
                   const auto ready = [&] {

@@ -2,6 +2,7 @@
 // loads it; message boxes of the plug-in are read and closed by the driver.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <topokit/sheetdialogs.h>
 #include <unistd.h>
 
 #include <QDialog>
@@ -24,14 +25,12 @@
 namespace {
 
 using topotest::DialogDriver;
-using ShowTrapFrmFn = void(topo::WindowHandle, char, int32_t, const std::string&,
-                           const std::string&);
 
 class TrapDialog : public sheettest::WithGeocalc {
  protected:
   void show(char mode, int32_t scale, const std::string& nomen, const std::string& path,
             const DialogDriver::Script& script) {
-    auto* f = plugin_.fn<ShowTrapFrmFn>("ShowTrapFrm");
+    auto* f = plugin_.fn<topokit::ShowTrapFrmFn>(topokit::kShowTrapFrm);
     ASSERT_NE(f, nullptr);
     driver_.run([&] { f(0, mode, scale, nomen, path); }, script);
   }
