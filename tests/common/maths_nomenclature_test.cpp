@@ -110,6 +110,21 @@ TEST(RomanNum, GreedyWithoutLOrC) {
   EXPECT_EQ(pos, 1);
 }
 
+TEST(RomanNum, ANumeralThatPosCannotCountIsRefused) {
+  // Without L or C, 2540 is 254 X: Pos holds its length plus one, 255, the most a byte
+  // holds. One more would need a Pos of 256.
+  std::string s = "tail";
+  uint8_t pos = 0;
+  topo::RomanNum(2540, s, pos);
+  EXPECT_EQ(s, std::string(254, 'X') + " tail");
+  EXPECT_EQ(pos, 255);
+  for (int32_t n : {2541, 2549, 1000000}) {
+    std::string kept = "tail";
+    EXPECT_THROW(topo::RomanNum(n, kept, pos), std::out_of_range) << n;
+    EXPECT_EQ(kept, "tail") << n;
+  }
+}
+
 TEST(SheetNum, RowsFromTheNorthColumnsFromTheWest) {
   int32_t num = 0;
   double north = 0, west = 0;
