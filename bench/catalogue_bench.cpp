@@ -5,15 +5,11 @@
 // of the routines in a real drawing.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <cstdlib>
 #include <vector>
 
-#include "canvas/qt_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "catalogue_list.h"
+#include "host_canvas.h"
 #include "null_canvas.h"
 
 namespace {
@@ -69,28 +65,12 @@ BENCHMARK(BM_CatalogueRecordingCanvas);
 
 // Arg 0: as a print raster is painted; arg 1: antialiased, as a screen preview might be.
 void BM_CatalogueQtRaster(benchmark::State& state) {
-  QImage image(kImage, kImage, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  topo::QtCanvas cv(painter, &image, state.range(0) != 0);
-  cv.setPen({0x000000, 1, topo::PenStyle::Solid});
-  cv.setBrush({0x404040, topo::BrushStyle::Solid});
-  for (auto _ : state) drawCatalogue(cv);
-  painter.end();
-  benchmark::DoNotOptimize(image.constBits());
+  bench::HostImage host(kImage, state.range(0) != 0);
+  for (auto _ : state) drawCatalogue(host.canvas());
   setCounters(state);
 }
 BENCHMARK(BM_CatalogueQtRaster)->ArgName("antialiased")->Arg(0)->Arg(1);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::runWithQt(argc, argv); }

@@ -8,16 +8,12 @@
 // code lookup.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <cstdlib>
 #include <vector>
 
 #include "../tests/pointsigns/dispatch_rows.h"
-#include "canvas/qt_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "dispatch.h"
+#include "host_canvas.h"
 #include "null_canvas.h"
 
 namespace {
@@ -108,19 +104,11 @@ void onRecording(benchmark::State& state) {
   setItems<Table>(state);
 }
 
-// As a host paints a print raster: QPainter on an image, solid pen and brush, no
-// antialiasing.
+// As a host paints a print raster.
 template <class Table, void (*Draw)(topo::Canvas&)>
 void onQtImage(benchmark::State& state) {
-  QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  topo::QtCanvas qc(painter, &image);
-  qc.setPen({0x000000, 1, topo::PenStyle::Solid});
-  qc.setBrush({0x404040, topo::BrushStyle::Solid});
-  for (auto _ : state) Draw(qc);
-  painter.end();
-  benchmark::DoNotOptimize(image.constBits());
+  bench::HostImage host;
+  for (auto _ : state) Draw(host.canvas());
   setItems<Table>(state);
 }
 
@@ -146,11 +134,4 @@ BENCHMARK(onQtImage<Five, viaDispatcher<Five>>)->Name("QtImage/Znchk5Prn");
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::runWithQt(argc, argv); }

@@ -1,6 +1,7 @@
 #include "ornaments.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "screen_draw.h"
 
@@ -12,29 +13,127 @@ using namespace topo::scr;
 
 namespace {
 
-// --- The five ornaments. The angle arguments are doubles: each is stored before its
-// sine and cosine are taken. ---
+// The extended cosine and sine of a direction, as along() takes them.
+struct CosSin {
+  long double c = 1, s = 0;
+};
 
-void DrawTick(Canvas& cv, int32_t X, int32_t Y, int32_t Len, double A) {
+CosSin cosSinOf(double a) {
+  const long double x = a;
+  return {std::cos(x), std::sin(x)};
+}
+
+// p + dist (cos a, sin a), rounded as a whole: along() with the cosine and sine given.
+Point along(Point p, long double dist, const CosSin& t) {
+  return at(p.x + dist * t.c, p.y + dist * t.s);
+}
+
+double plus(double a, long double b) { return static_cast<double>(a + b); }
+
+// The directions that the marks of one segment turn by, all derived from the segment's
+// direction a as the marks derive them (each stored as a double), with the cosine and
+// sine of each taken when a mark first needs it: every mark of the segment turns by the
+// same few directions, so each costs one evaluation per segment instead of one per
+// mark, with the same values and so the same points.
+class Directions {
+ public:
+  enum Slot {
+    Along,           // a
+    Across,          // a + pi/2
+    AcrossBack,      // (a + pi/2) + pi
+    Slant,           // a - pi/6
+    Three1,          // (a + pi/2) - pi/6
+    Three2,          // ((a + pi/2) - pi/6) + pi/6
+    TurnLeft,        // a - pi/4
+    TurnLeftAcross,  // (a - pi/4) + pi/2
+    TurnBack,        // a + pi
+    TurnBackAcross,  // (a + pi) + pi/2
+    kSlots
+  };
+
+  explicit Directions(double a) { angle_[Along] = a; }
+
+  const CosSin& operator[](Slot k) {
+    if (!(known_ & (1u << k))) {
+      cs_[k] = cosSinOf(angleOf(k));
+      known_ |= 1u << k;
+    }
+    return cs_[k];
+  }
+
+ private:
+  double angleOf(Slot k) {
+    if (k == Along || (angled_ & (1u << k))) return angle_[k];
+    const double a = angle_[Along];
+    double v = a;
+    switch (k) {
+      case Along:
+      case kSlots:
+        break;
+      case Across:
+        v = plus(a, kPi / 2);
+        break;
+      case AcrossBack:
+        v = plus(angleOf(Across), kPi);
+        break;
+      case Slant:
+        v = plus(a, -kPi / 6);
+        break;
+      case Three1:
+        v = plus(angleOf(Across), -kPi / 6);
+        break;
+      case Three2:
+        v = plus(angleOf(Three1), kPi / 6);
+        break;
+      case TurnLeft:
+        v = plus(a, -kPi / 4);
+        break;
+      case TurnLeftAcross:
+        v = plus(angleOf(TurnLeft), kPi / 2);
+        break;
+      case TurnBack:
+        v = plus(a, kPi);
+        break;
+      case TurnBackAcross:
+        v = plus(angleOf(TurnBack), kPi / 2);
+        break;
+    }
+    angle_[k] = v;
+    angled_ |= 1u << k;
+    return v;
+  }
+
+  double angle_[kSlots] = {};
+  CosSin cs_[kSlots];
+  uint32_t known_ = 0, angled_ = 0;
+};
+
+// --- The five ornaments, each given the cosines and sines of its directions. ---
+
+// A stroke of Len from the point in the direction A.
+void DrawTick(Canvas& cv, int32_t X, int32_t Y, int32_t Len, const CosSin& A) {
   stroke(cv, along({X, Y}, Len, A), {X, Y});
 }
 
-void DrawBar(Canvas& cv, int32_t X, int32_t Y, double Len, double A) {
-  const double back = static_cast<double>(A + kPi);
+// A bar of Len either side of the point: towards A and towards back = A + pi.
+void DrawBar(Canvas& cv, int32_t X, int32_t Y, double Len, const CosSin& A, const CosSin& back) {
   stroke(cv, along({X, Y}, Len, A), along({X, Y}, Len, back));
 }
 
-void DrawThreeCircles(Canvas& cv, int32_t X, int32_t Y, double A, int32_t R) {
+// A dot of radius R and two of R/2, 6 and 12 away towards a1 = A - pi/6 and
+// a2 = a1 + pi/6.
+void DrawThreeCircles(Canvas& cv, int32_t X, int32_t Y, const CosSin& a1, const CosSin& a2,
+                      int32_t R) {
   dot(cv, R, {X, Y});
   const int32_t r = R / 2;
-  const double a1 = static_cast<double>(A - kPi / 6);
-  const double a2 = static_cast<double>(a1 + kPi / 6);
   dot(cv, r, along({X, Y}, 6, a1));
   dot(cv, r, along({X, Y}, 12, a2));
 }
 
-void DrawTriangle(Canvas& cv, int32_t X, int32_t Y, int32_t S, double A) {
-  const double across = static_cast<double>(A + kPi / 2);
+// The filled triangle with its base along A and its apex 3S away towards
+// across = A + pi/2.
+void DrawTriangle(Canvas& cv, int32_t X, int32_t Y, int32_t S, const CosSin& A,
+                  const CosSin& across) {
   const Point corners[] = {along({X, Y}, -S, A), along({X, Y}, 3.0L * S, across),
                            along({X, Y}, S, A)};
   cv.polygon(corners);
@@ -206,18 +305,17 @@ Mark markOf(const Table& t, int32_t code) {
   return r != nullptr ? r->mark : t.otherwise;
 }
 
-double plus(double a, long double b) { return static_cast<double>(a + b); }
-
-void drawMark(Canvas& cv, Mark mark, Point m, double a, int32_t k) {
+void drawMark(Canvas& cv, Directions& dir, Mark mark, Point m, int32_t k) {
+  using D = Directions;
   const bool odd = k % 2 != 0;
   switch (mark) {
     case Mark::None:
       break;
     case Mark::TickAcross:
-      DrawTick(cv, m.x, m.y, 4, plus(a, kPi / 2));
+      DrawTick(cv, m.x, m.y, 4, dir[D::Across]);
       break;
     case Mark::TickSlant:
-      DrawTick(cv, m.x, m.y, 4, plus(a, -kPi / 6));
+      DrawTick(cv, m.x, m.y, 4, dir[D::Slant]);
       break;
     case Mark::Dot:
       dot(cv, 2, m);
@@ -226,25 +324,28 @@ void drawMark(Canvas& cv, Mark mark, Point m, double a, int32_t k) {
       circle(cv, 2, m);
       break;
     case Mark::Bar3:
-      DrawBar(cv, m.x, m.y, 3.0, plus(a, kPi / 2));
+      DrawBar(cv, m.x, m.y, 3.0, dir[D::Across], dir[D::AcrossBack]);
       break;
     case Mark::Bar25:
-      DrawBar(cv, m.x, m.y, 2.5, plus(a, kPi / 2));
+      DrawBar(cv, m.x, m.y, 2.5, dir[D::Across], dir[D::AcrossBack]);
       break;
     case Mark::BarOrCircle:
       if (odd)
-        DrawBar(cv, m.x, m.y, 2.5, plus(a, kPi / 2));
+        DrawBar(cv, m.x, m.y, 2.5, dir[D::Across], dir[D::AcrossBack]);
       else
         circle(cv, 2, m);
       break;
     case Mark::ThreeCircles:
-      DrawThreeCircles(cv, m.x, m.y, plus(a, kPi / 2), 2);
+      DrawThreeCircles(cv, m.x, m.y, dir[D::Three1], dir[D::Three2], 2);
       break;
     case Mark::Triangle:
-      DrawTriangle(cv, m.x, m.y, 2, a);
+      DrawTriangle(cv, m.x, m.y, 2, dir[D::Along], dir[D::Across]);
       break;
     case Mark::TriangleTurning:
-      DrawTriangle(cv, m.x, m.y, 2, odd ? plus(a, -kPi / 4) : plus(a, kPi));
+      if (odd)
+        DrawTriangle(cv, m.x, m.y, 2, dir[D::TurnLeft], dir[D::TurnLeftAcross]);
+      else
+        DrawTriangle(cv, m.x, m.y, 2, dir[D::TurnBack], dir[D::TurnBackAcross]);
       break;
     case Mark::HalfCircle:
       DrawHalfCircle(cv, m.x, m.y);
@@ -258,14 +359,14 @@ void drawMark(Canvas& cv, Mark mark, Point m, double a, int32_t k) {
   }
 }
 
-void drawEnds(Canvas& cv, EndMarks marks, RNn p0, RNn p1, double a) {
+void drawEnds(Canvas& cv, Directions& dir, EndMarks marks, RNn p0, RNn p1) {
   const Point e[] = {pointOf(p0), pointOf(p1)};
   switch (marks) {
     case EndMarks::None:
       break;
     case EndMarks::Ticks: {
       const Point mid{wrapAdd(p0.X, p1.X) / 2, wrapAdd(p0.Y, p1.Y) / 2};
-      for (const Point& p : {e[0], e[1], mid}) DrawTick(cv, p.x, p.y, 4, plus(a, kPi / 2));
+      for (const Point& p : {e[0], e[1], mid}) DrawTick(cv, p.x, p.y, 4, dir[Directions::Across]);
       break;
     }
     case EndMarks::Circles:
@@ -290,10 +391,11 @@ void place(Canvas& cv, const Table& table, int32_t code, std::span<const RNn> pt
     const Segment seg = segmentOf(p, pts[i]);
     if (!seg.hasDirection()) continue;
     const double d = seg.len;
+    Directions dir(seg.angle);
     double s = step;
     carried += d;
     if (ends != nullptr) {
-      drawEnds(cv, ends->marks, p, pts[i], seg.angle);
+      drawEnds(cv, dir, ends->marks, p, pts[i]);
       if (ends->noneAlong) continue;
     }
     if (carried > 0 && step > carried) continue;
@@ -304,8 +406,8 @@ void place(Canvas& cv, const Table& table, int32_t code, std::span<const RNn> pt
     for (int64_t j = 0;; ++j) {
       const long double dist = j == 0 ? s / 2.0L : (j + 0.5L) * step;
       ++k;
-      const Point m = along(pointOf(p), dist, seg.angle);
-      drawMark(cv, mark, m, seg.angle, k);
+      const Point m = along(pointOf(p), dist, dir[Directions::Along]);
+      drawMark(cv, dir, mark, m, k);
       const long double dx = static_cast<long double>(m.x) - p.X;
       const long double dy = static_cast<long double>(m.y) - p.Y;
       const double r = static_cast<double>(std::sqrt(dx * dx + dy * dy));
