@@ -3,7 +3,7 @@
 // canvas, and converts a point to Gauss-Krueger coordinates with the maths export Mblxy.
 //
 //   example_host OUT.png     draw, convert, print the result
-//   example_host --check PNG succeed when the picture holds more than one colour
+//   example_host --check PNG succeed when every symbol's cell of the picture holds ink
 //
 // Either exits non-zero, with a message on stderr, when something fails.
 #include <dlfcn.h>
@@ -17,13 +17,18 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 #include <numbers>
-#include <set>
 #include <string>
 
 #include "painter_canvas.h"
 
 namespace {
+
+// One cell of the picture per code, the symbol at its centre.
+constexpr int32_t kCodes[] = {1, 11, 30, 520};
+constexpr int kCell = 90;
+constexpr int kHeight = 120;
 
 int fail(const std::string& what) {
   std::fprintf(stderr, "example_host: %s\n", what.c_str());
@@ -39,7 +44,7 @@ int draw(const std::string& out) {
   auto* mblxy = topokit::lookup<topokit::MblxyFn>(plugin, topokit::kMblxy);
   if (znchk == nullptr || mblxy == nullptr) return fail(path + " lacks Znchk or Mblxy");
 
-  QImage image(360, 120, QImage::Format_RGB32);
+  QImage image(kCell * static_cast<int>(std::size(kCodes)), kHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   try {
     PainterCanvas canvas(image);
@@ -47,10 +52,10 @@ int draw(const std::string& out) {
     canvas.setBrush({0x0000C0, topo::BrushStyle::Solid});
     // Code, then the point, three sizes, the two-form flag, a real size and the angle
     // in degrees.
-    int32_t x = 45;
-    for (int32_t code : {1, 11, 30, 520}) {
-      znchk(canvas, code, x, 60, 12, 4, 5, 0, 10.0, 30.0);
-      x += 90;
+    int32_t x = kCell / 2;
+    for (int32_t code : kCodes) {
+      znchk(canvas, code, x, kHeight / 2, 12, 4, 5, 0, 10.0, 30.0);
+      x += kCell;
     }
   } catch (const std::exception& e) {
     dlclose(plugin);
@@ -79,12 +84,21 @@ int draw(const std::string& out) {
 }
 
 int check(const std::string& png) {
+  // The package that CMake found is the one whose headers were compiled in.
+  if (std::string(TOPOKIT_PACKAGE_VERSION) != TOPOKIT_VERSION)
+    return fail(std::string("package ") + TOPOKIT_PACKAGE_VERSION + ", headers " + TOPOKIT_VERSION);
   const QImage image(QString::fromStdString(png));
   if (image.isNull()) return fail("cannot read " + png);
-  std::set<QRgb> colours;
-  for (int y = 0; y < image.height() && colours.size() < 2; ++y)
-    for (int x = 0; x < image.width() && colours.size() < 2; ++x) colours.insert(image.pixel(x, y));
-  if (colours.size() < 2) return fail(png + " is blank: one colour only");
+  if (image.width() != kCell * static_cast<int>(std::size(kCodes)) || image.height() != kHeight)
+    return fail(png + " is not the picture that the example draws");
+  for (size_t i = 0; i < std::size(kCodes); ++i) {
+    bool ink = false;
+    const int left = kCell * static_cast<int>(i);
+    for (int y = 0; y < kHeight && !ink; ++y)
+      for (int x = left; x < left + kCell && !ink; ++x)
+        ink = image.pixelColor(x, y) != QColor(Qt::white);
+    if (!ink) return fail(png + ": code " + std::to_string(kCodes[i]) + " drew nothing");
+  }
   return 0;
 }
 
