@@ -1,5 +1,6 @@
 #include "polyline_signs.h"
 
+#include <array>
 #include <vector>
 
 #include "screen_draw.h"
@@ -132,9 +133,9 @@ TOPO_EXPORT void Cimetier(Canvas& Canvas, std::span<const RNn> Pts) {
 TOPO_EXPORT void Figures(Canvas& Canvas, uint8_t Kind, std::span<const RNn> Pts) {
   const size_t corners = Kind == 3 ? 4 : Kind == 4 ? 3 : 0;
   if (corners == 0 || Pts.size() < corners) return;
-  std::vector<Point> figure;
-  for (size_t i = 0; i < corners; ++i) figure.push_back(pointOf(Pts[i]));
-  Canvas.polygon(figure);
+  std::array<Point, 4> figure;
+  for (size_t i = 0; i < corners; ++i) figure[i] = pointOf(Pts[i]);
+  Canvas.polygon(std::span<const Point>(figure.data(), corners));
 }
 
 TOPO_EXPORT void Vynoska(Canvas& Canvas, std::span<const RNn> Pts) {
