@@ -63,8 +63,8 @@ Script type(const char* name, const char* text) {
 
 struct Case {
   const char* dialog;
-  Script accepted;  // a call before this one, ended with OK; none: no call before
-  Script edit;      // what the user does before closing
+  Script accepted;              // a call before this one, ended with OK; none: no call before
+  Script edit;                  // what the user does before closing
   std::string escaped, closed;  // what the export hands back after Escape, the close box
 };
 
@@ -73,8 +73,9 @@ class ClosingDialogs : public ::testing::Test {
   ClosingDialogs() : fresh_(tmp_.path) {
     writeDistricts();
     const auto f = [this](const char* name) {
-      void* sym = fresh_.fn<void()>(name) != nullptr ? reinterpret_cast<void*>(fresh_.fn<void()>(name))
-                                                     : nullptr;
+      void* sym = fresh_.fn<void()>(name) != nullptr
+                      ? reinterpret_cast<void*>(fresh_.fn<void()>(name))
+                      : nullptr;
       EXPECT_NE(sym, nullptr) << name;
       return sym;
     };
@@ -82,43 +83,47 @@ class ClosingDialogs : public ::testing::Test {
     calls_["ShowDivideMapFrm1"] = [this, s = f("ShowDivideMapFrm1")](const Script& script) {
       topo::TDn pts;
       uint8_t ok = 9;
-      driver_.run([&] {
-        reinterpret_cast<decltype(ShowDivideMapFrm1)*>(s)(0, pts, 6100000, 6090000, 7520000,
-                                                           7510000, ok);
-      },
-                  script);
+      driver_.run(
+          [&] {
+            reinterpret_cast<decltype(ShowDivideMapFrm1)*>(s)(0, pts, 6100000, 6090000, 7520000,
+                                                              7510000, ok);
+          },
+          script);
       return "ok=" + std::to_string(ok) + " x2=" + num(pts.size() == 5 ? pts[2].X : -1);
     };
     calls_["ShowDivideMapFrm"] = [this, s = f("ShowDivideMapFrm")](const Script& script) {
       topo::TDn pts;
       uint8_t ok = 9;
-      driver_.run([&] {
-        reinterpret_cast<decltype(ShowDivideMapFrm)*>(s)(0, pts, rad(39), rad(52, 20), rad(52),
-                                                          rad(42), rad(41, 30), ok);
-      },
-                  script);
+      driver_.run(
+          [&] {
+            reinterpret_cast<decltype(ShowDivideMapFrm)*>(s)(0, pts, rad(39), rad(52, 20), rad(52),
+                                                             rad(42), rad(41, 30), ok);
+          },
+          script);
       return "ok=" + std::to_string(ok) + " points=" + std::to_string(pts.size());
     };
     calls_["ShowBmpEshelFrm"] = [this, s = f("ShowBmpEshelFrm")](const Script& script) {
       double scale = -1;
       int32_t step = -1, dpi = -1;
       uint8_t frame = 9, grid = 9, ok = 9, adj = 9, east = 9;
-      driver_.run([&] {
-        reinterpret_cast<decltype(ShowBmpEshelFrm)*>(s)(0, scale, step, dpi, frame, grid, ok, adj,
-                                                         east);
-      },
-                  script);
+      driver_.run(
+          [&] {
+            reinterpret_cast<decltype(ShowBmpEshelFrm)*>(s)(0, scale, step, dpi, frame, grid, ok,
+                                                            adj, east);
+          },
+          script);
       return "ok=" + std::to_string(ok) + " scale=" + num(scale);
     };
     calls_["ShowPrnEshelFrm"] = [this, s = f("ShowPrnEshelFrm")](const Script& script) {
       long double factor = -1;
       double scale = -1;
       uint8_t fmt = 9, frame = 9, grid = 9, adj = 9, east = 9;
-      driver_.run([&] {
-        reinterpret_cast<decltype(ShowPrnEshelFrm)*>(s)(0, factor, scale, fmt, frame, grid, adj,
-                                                         east);
-      },
-                  script);
+      driver_.run(
+          [&] {
+            reinterpret_cast<decltype(ShowPrnEshelFrm)*>(s)(0, factor, scale, fmt, frame, grid, adj,
+                                                            east);
+          },
+          script);
       return "scale=" + num(scale) + " adj=" + std::to_string(adj);
     };
     calls_["ShowPrnPagesFrm"] = [this, s = f("ShowPrnPagesFrm")](const Script& script) {
@@ -140,17 +145,18 @@ class ClosingDialogs : public ::testing::Test {
       uint32_t color = 0x123456;
       double height = -1;
       uint8_t ok = 9;
-      driver_.run([&] {
-        reinterpret_cast<decltype(ChangeFontFrm)*>(s)(0, "Сырдарья", "Arial", 18, 0, 0, 1, 0xFF,
-                                                       "Courier", 24, 1, 0, color, height, ok);
-      },
-                  script);
+      driver_.run(
+          [&] {
+            reinterpret_cast<decltype(ChangeFontFrm)*>(s)(0, "Сырдарья", "Arial", 18, 0, 0, 1, 0xFF,
+                                                          "Courier", 24, 1, 0, color, height, ok);
+          },
+          script);
       return "ok=" + std::to_string(ok) + " height=" + num(height);
     };
     calls_["ShowRectUslovFrm"] = [this, s = f("ShowRectUslovFrm")](const Script& script) {
       double width = -1, height = -1;
-      driver_.run(
-          [&] { reinterpret_cast<decltype(ShowRectUslovFrm)*>(s)(0, width, height); }, script);
+      driver_.run([&] { reinterpret_cast<decltype(ShowRectUslovFrm)*>(s)(0, width, height); },
+                  script);
       return num(width) + "x" + num(height);
     };
     calls_["ShowEchelFrm"] = [this, s = f("ShowEchelFrm")](const Script& script) {
@@ -167,8 +173,8 @@ class ClosingDialogs : public ::testing::Test {
       std::string name = "-", code = "-";
       driver_.run(
           [&] {
-            reinterpret_cast<decltype(ShowAreaTumsFrm)*>(s)(0, tmp_.path.string(), "Фергана",
-                                                             name, code);
+            reinterpret_cast<decltype(ShowAreaTumsFrm)*>(s)(0, tmp_.path.string(), "Фергана", name,
+                                                            code);
           },
           script);
       return name + "|" + code;
@@ -177,11 +183,12 @@ class ClosingDialogs : public ::testing::Test {
       uint32_t pen = 9, brush = 9;
       uint8_t penStyle = 9, brushStyle = 9, accepted = 9, selected = 9, all = 9;
       int32_t width = -1;
-      driver_.run([&] {
-        reinterpret_cast<decltype(ShowColLibFrm)*>(s)(0, pen, brush, penStyle, brushStyle, width,
-                                                       accepted, selected, all);
-      },
-                  script);
+      driver_.run(
+          [&] {
+            reinterpret_cast<decltype(ShowColLibFrm)*>(s)(0, pen, brush, penStyle, brushStyle,
+                                                          width, accepted, selected, all);
+          },
+          script);
       return "accepted=" + std::to_string(accepted) + " selected=" + std::to_string(selected);
     };
   }
@@ -281,8 +288,8 @@ TEST_F(ClosingDialogs, ANumberThatIsNotFiniteIsRefusedAndTheDialogStaysOpen) {
        "ok=1 scale=5000"},
       {"ShowBmpEshelFrm", click("AnyScaleCheck"), "DenomEdit", "nan", "12500", click("OKButton"),
        "ok=1 scale=12500"},
-      {"ShowPrnEshelFrm", click("AnyScaleCheck"), "DenomEdit", "1e400", "12500",
-       click("OKButton"), "scale=12500 adj=0"},
+      {"ShowPrnEshelFrm", click("AnyScaleCheck"), "DenomEdit", "1e400", "12500", click("OKButton"),
+       "scale=12500 adj=0"},
       {"ShowOrnDlgFrm", nullptr, "EditBSec", "nan", "25.36", click("OkButton"),
        "kind=2 x=" + num12(rad(40, 6, 25.36))},
       {"ShowOrnDlgFrm", nullptr, "EditBMin", "Infinity", " 6", click("CancelButton"),

@@ -190,8 +190,8 @@ TEST_F(ColourDialogs, ABadLineIsQuotedInAPlainMessageBox) {
   topo::setMessageSink(log);
   ASSERT_EQ(driver_.messages().size(), 1u);
   EXPECT_TRUE(driver_.messagesPlain()[0]);
-  EXPECT_EQ(driver_.messages()[0], path_ + ": line 1 is not a colour: '" + line +
-                                       "'. Those colours keep their default.");
+  EXPECT_EQ(driver_.messages()[0],
+            path_ + ": line 1 is not a colour: '" + line + "'. Those colours keep their default.");
 }
 
 TEST_F(ColourDialogs, AFailedSaveIsReportedAndTheDialogStaysOpen) {

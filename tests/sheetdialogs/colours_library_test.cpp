@@ -119,18 +119,29 @@ TEST_F(ColourFile, ABadOrMissingLineKeepsItsColourAndTheReadingGoesOn) {
   std::vector<std::string> longLine = good;
   longLine[0] = std::string(300, 'x');
   const Case cases[] = {
-      {"one bad line", line5, {5}, "line 5 is not a colour: 'blau'. Those colours keep their default."},
-      {"three bad lines", three, {3, 7, 8},
+      {"one bad line",
+       line5,
+       {5},
+       "line 5 is not a colour: 'blau'. Those colours keep their default."},
+      {"three bad lines",
+       three,
+       {3, 7, 8},
        "lines 3, 7 and 8 are not colours (line 3: ''). Those colours keep their default."},
-      {"a short file", std::vector<std::string>(17, "clNavy"), {18},
+      {"a short file",
+       std::vector<std::string>(17, "clNavy"),
+       {18},
        "the file ends after line 17, line 18 is missing. Those colours keep their default."},
-      {"bad and short", {"clRed", "clLime", "no colour", "clBlue"},
+      {"bad and short",
+       {"clRed", "clLime", "no colour", "clBlue"},
        {3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18},
        "line 3 is not a colour: 'no colour'; the file ends after line 4, lines 5 to 18 are "
        "missing. Those colours keep their default."},
-      {"a long bad line is quoted in part", longLine, {1},
-       "line 1 is not a colour: '" + std::string(200, 'x') + "\xE2\x80\xA6'. Those colours keep "
-       "their default."},
+      {"a long bad line is quoted in part",
+       longLine,
+       {1},
+       "line 1 is not a colour: '" + std::string(200, 'x') +
+           "\xE2\x80\xA6'. Those colours keep "
+           "their default."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -146,8 +157,8 @@ TEST_F(ColourFile, ABadOrMissingLineKeepsItsColourAndTheReadingGoesOn) {
     for (int k = 0; k < 18; ++k) {
       const bool kept = std::find(c.kept.begin(), c.kept.end(), k + 1) != c.kept.end();
       // Every line that is read is one of the named colours written above.
-      const uint32_t want = kept ? topo::kWhite
-                            : c.lines[k] == "clRed" ? 0x0000FFu
+      const uint32_t want = kept                     ? topo::kWhite
+                            : c.lines[k] == "clRed"  ? 0x0000FFu
                             : c.lines[k] == "clLime" ? 0x00FF00u
                             : c.lines[k] == "clBlue" ? 0xFF0000u
                                                      : 0x800000u;  // clNavy

@@ -135,8 +135,7 @@ TEST_F(PlainText, MessagesQuotingANameAreShownAsTheyAre) {
   driver_.run([&] { f(0, tmp_.path.string(), "../" + kImage, name, code); }, nullptr, 5000);
   ASSERT_EQ(driver_.messages().size(), 1u);
   EXPECT_TRUE(driver_.messagesPlain()[0]);
-  EXPECT_NE(driver_.messages()[0].find("../" + kImage), std::string::npos)
-      << driver_.messages()[0];
+  EXPECT_NE(driver_.messages()[0].find("../" + kImage), std::string::npos) << driver_.messages()[0];
 }
 
 }  // namespace

@@ -158,8 +158,10 @@ TEST_F(TrapDialog, ConvertersRefuseNumbersThatAreNotFinite) {
     std::string before[2], after[2];
     bool open = false;
     show('N', 100000, "N-37-144", "", [&](QDialog& d) {
-      for (const auto& [field, text] : {std::pair{"Edit17", "5800000"}, {"Edit18", "7512345"},
-                                        {"Edit24", "52"}, {"Edit25", "39"}})
+      for (const auto& [field, text] : {std::pair{"Edit17", "5800000"},
+                                        {"Edit18", "7512345"},
+                                        {"Edit24", "52"},
+                                        {"Edit25", "39"}})
         DialogDriver::type(d, field, text);
       DialogDriver::click(d, c.button);
       for (int i = 0; i < 2; ++i) before[i] = DialogDriver::text(d, c.outputs[i]);
@@ -172,8 +174,9 @@ TEST_F(TrapDialog, ConvertersRefuseNumbersThatAreNotFinite) {
     EXPECT_FALSE(before[0].empty());
     EXPECT_EQ(after[0], before[0]);
     EXPECT_EQ(after[1], before[1]);
-    EXPECT_EQ(driver_.messages(), std::vector<std::string>{"'" + std::string(c.text) +
-                                                          "' is not a valid floating point value"});
+    EXPECT_EQ(driver_.messages(),
+              std::vector<std::string>{"'" + std::string(c.text) +
+                                       "' is not a valid floating point value"});
   }
 }
 
