@@ -11,6 +11,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <topokit/sheetdialogs.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <topokit/sheetdialogs.h>
 #include <vector>
 
 #include "files/files.h"
@@ -90,7 +90,8 @@ std::vector<std::string> unitLines(int64_t n) {
 
 // A folder of the bench's own, removed at the end.
 struct TempFolder {
-  TempFolder() : path(fs::temp_directory_path() / ("topo_lists_bench_" + std::to_string(getpid()))) {
+  TempFolder()
+      : path(fs::temp_directory_path() / ("topo_lists_bench_" + std::to_string(getpid()))) {
     fs::remove_all(path);
     fs::create_directories(path);
   }
@@ -248,8 +249,12 @@ BENCHMARK(BM_LayerPicker)->Apply(rows);
 BENCHMARK(BM_LayerFilter)->Apply(rows);
 BENCHMARK(BM_LayerCodes)->Apply(rows);
 BENCHMARK(BM_BaselineRowByRow)->Arg(6250)->Arg(12500)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineInOneGo)->Arg(6250)->Arg(12500)->Arg(25000)->Arg(200000)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_BaselineInOneGo)
+    ->Arg(6250)
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
