@@ -85,6 +85,8 @@ class DashWalker {
   // Steps of the pen along the segment's direction, as Shtrih and Probel take them, with
   // the direction's cosine and sine taken once for the segment.
   void inkedStep(double s) { path::inkedStep(canvas_, PX, PY, s, dir_); }
+  // The same from the pen rounded to `from` already; returns the rounded end.
+  Point inkedStep(double s, Point from) { return path::inkedStep(canvas_, PX, PY, s, dir_, from); }
   void blankStep(double s) { path::blankStep(PX, PY, s, dir_); }
 
   Canvas& canvas() const { return canvas_; }

@@ -201,9 +201,8 @@ TOPO_EXPORT void PrnRodnikL(Canvas& Canvas, int32_t X, int32_t Y, int32_t S, dou
 
 namespace {
 
-// Two barbs of length l from the rounded point q, back against the directions a1, a2.
-void barbs(Canvas& canvas, Real q, long double l, Dir a1, Dir a2) {
-  const Point tip = rnd(q);
+// Two barbs of length l from the point q, rounded to tip, back against the directions a1, a2.
+void barbs(Canvas& canvas, Real q, Point tip, long double l, Dir a1, Dir a2) {
   stroke(canvas, tip, rnd(q, -l, a1));
   stroke(canvas, tip, rnd(q, -l, a2));
 }
@@ -226,20 +225,22 @@ const Dir& ArrowDirs::back2() { return known(2, turn(turn(A_, kPi), -kPi / 6)); 
 const Dir& ArrowDirs::fore1() { return known(3, turn(A_, kPi / 6)); }
 const Dir& ArrowDirs::fore2() { return known(4, turn(A_, -kPi / 6)); }
 
-void strlkarier(Canvas& Canvas, double X, double Y, ArrowDirs& A, double L, uint8_t Double2) {
-  barbs(Canvas, Real{X, Y}, L * 1.0L, A.back1(), A.back2());
+void strlkarier(Canvas& Canvas, double X, double Y, Point Tip, ArrowDirs& A, double L,
+                uint8_t Double2) {
+  barbs(Canvas, Real{X, Y}, Tip, L * 1.0L, A.back1(), A.back2());
   if (Double2 == 0) return;
   const long double l2 = 0.75L * L;
   const Real q{X + Round(l2 * A.along().c), Y + Round(l2 * A.along().s)};
-  barbs(Canvas, q, l2, A.back1(), A.back2());
+  barbs(Canvas, q, rnd(q), l2, A.back1(), A.back2());
 }
 
-void strlkavan(Canvas& Canvas, double X, double Y, ArrowDirs& A, double L, uint8_t Double2) {
-  barbs(Canvas, Real{X, Y}, L * 1.0L, A.fore1(), A.fore2());
+void strlkavan(Canvas& Canvas, double X, double Y, Point Tip, ArrowDirs& A, double L,
+               uint8_t Double2) {
+  barbs(Canvas, Real{X, Y}, Tip, L * 1.0L, A.fore1(), A.fore2());
   if (Double2 == 0) return;
   const long double l2 = 0.75L * L;
   const Real q{X - Round(l2 * A.along().c), Y - Round(l2 * A.along().s)};
-  barbs(Canvas, q, l2, A.fore1(), A.fore2());
+  barbs(Canvas, q, rnd(q), l2, A.fore1(), A.fore2());
 }
 
 }  // namespace topo::path
@@ -247,11 +248,11 @@ void strlkavan(Canvas& Canvas, double X, double Y, ArrowDirs& A, double L, uint8
 TOPO_EXPORT void strlkarier(Canvas& Canvas, double X, double Y, double A, double L,
                             uint8_t Double2) {
   ArrowDirs d(A);
-  topo::path::strlkarier(Canvas, X, Y, d, L, Double2);
+  topo::path::strlkarier(Canvas, X, Y, {Round(X), Round(Y)}, d, L, Double2);
 }
 
 TOPO_EXPORT void strlkavan(Canvas& Canvas, double X, double Y, double A, double L,
                            uint8_t Double2) {
   ArrowDirs d(A);
-  topo::path::strlkavan(Canvas, X, Y, d, L, Double2);
+  topo::path::strlkavan(Canvas, X, Y, {Round(X), Round(Y)}, d, L, Double2);
 }

@@ -35,7 +35,10 @@ class ArrowDirs {
   unsigned known_ = 0;
   Dir dirs_[5];
 };
-void strlkarier(Canvas& Canvas, double X, double Y, ArrowDirs& A, double L, uint8_t Double2);
-void strlkavan(Canvas& Canvas, double X, double Y, ArrowDirs& A, double L, uint8_t Double2);
+// Tip is (Round X, Round Y), which the caller has at hand.
+void strlkarier(Canvas& Canvas, double X, double Y, Point Tip, ArrowDirs& A, double L,
+                uint8_t Double2);
+void strlkavan(Canvas& Canvas, double X, double Y, Point Tip, ArrowDirs& A, double L,
+               uint8_t Double2);
 
 }  // namespace topo::path

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "dmatemat.h"
+
 namespace topo::path {
 
 namespace {
@@ -28,6 +30,23 @@ Dir dirOf(double a) {
     k.bits = bits;
   }
   return k.d;
+}
+
+void ShortVectors::dirug(Point a, Point b, double& Len, double& Ang) {
+  const double x1 = a.x, x2 = b.x, y1 = a.y, y2 = b.y;
+  const double dx = x2 - x1, dy = y2 - y1;  // exact: integers far within 53 bits
+  for (unsigned k = 0; k < count_; ++k) {
+    if (known_[k].dx == dx && known_[k].dy == dy) {
+      Len = known_[k].len;
+      Ang = known_[k].ang;
+      return;
+    }
+  }
+  Dirug(x1, x2, y1, y2, Len, Ang);
+  if (Ang == NoDirection) return;
+  known_[next_] = {dx, dy, Len, Ang};
+  next_ = (next_ + 1) % kKept;
+  if (count_ < kKept) ++count_;
 }
 
 void disc(Canvas& c, Real q, long double r) {

@@ -81,6 +81,25 @@ inline Real offset(long double s, Dir d) {
 }
 inline Real offset(long double s, double a) { return offset(s, dirOf(a)); }
 
+// Dirug between two device points, which sees only their difference: where the same short
+// vectors come back again and again (the offset vectors of a line at one width, the
+// strokes between two edges a fixed distance apart), the last few are kept with their
+// length and direction, and Dirug runs once for each.
+class ShortVectors {
+ public:
+  // Dirug(a.x, b.x, a.y, b.y, Len, Ang): Ang is NoDirection, and Len is left, when the
+  // points are equal.
+  void dirug(Point a, Point b, double& Len, double& Ang);
+
+ private:
+  static constexpr unsigned kKept = 8;
+  struct Known {
+    double dx = 0.0, dy = 0.0, len = 0.0, ang = 0.0;
+  };
+  Known known_[kKept];
+  unsigned count_ = 0, next_ = 0;
+};
+
 inline void stroke(Canvas& c, Point p, Point q) {
   c.moveTo(p.x, p.y);
   c.lineTo(q.x, q.y);

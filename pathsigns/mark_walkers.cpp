@@ -175,10 +175,13 @@ class CableWalker : public DashWalker {
  protected:
   // The heads go on every other dash.
   Cycle cycle() const override { return {2, 2 * (static_cast<long double>(Dash) + Gap)}; }
+  // The heads' tips are the dash's rounded ends.
   bool dash(double s) override {
-    if (Phase == kDashDue && K == 0) strlkarier(canvas(), PX, PY, arrows(), ArrowLen, Double2);
-    inkedStep(s);
-    if (K == 0) strlkavan(canvas(), PX, PY, arrows(), ArrowLen, Double2);
+    const Point from{Round(PX), Round(PY)};
+    if (Phase == kDashDue && K == 0)
+      strlkarier(canvas(), PX, PY, from, arrows(), ArrowLen, Double2);
+    const Point to = inkedStep(s, from);
+    if (K == 0) strlkavan(canvas(), PX, PY, to, arrows(), ArrowLen, Double2);
     return true;
   }
   AfterGap gapLaid() override {
@@ -191,10 +194,11 @@ class CableWalker : public DashWalker {
       Acc = 0.0;
       return;
     }
-    if (K == 0) strlkarier(canvas(), p.x, p.y, arrows(), ArrowLen, Double2);
+    if (K == 0) strlkarier(canvas(), p.x, p.y, p, arrows(), ArrowLen, Double2);
     DashWalker::dashToSegmentEnd(p);
     if (lastSegment() && K == 0)
-      strlkavan(canvas(), segmentEnd().X, segmentEnd().Y, arrows(), ArrowLen, Double2);
+      strlkavan(canvas(), segmentEnd().X, segmentEnd().Y, {segmentEnd().X, segmentEnd().Y}, arrows(),
+                ArrowLen, Double2);
   }
 
  private:

@@ -59,39 +59,15 @@ RNn normal(double A, LD H, Side side) {
 RNn plus(const RNn& p, const RNn& o) { return {wrapAdd(p.X, o.X), wrapAdd(p.Y, o.Y)}; }
 RNn minus(const RNn& p, const RNn& o) { return {wrapSub(p.X, o.X), wrapSub(p.Y, o.Y)}; }
 
-// The direction from a point to the point m further on, by Dirug, which sees only the
-// difference m: the offset vectors of a line are integer vectors of about one length, so
-// the same few m come back at vertex after vertex, and their directions are kept.
-class BisectorDirections {
- public:
-  double of(RNn m) {
-    for (size_t k = 0; k < count_; ++k)
-      if (known_[k].m == m) return known_[k].a;
-    double len = 0.0, a = NoDirection;
-    Dirug(0, m.X, 0, m.Y, len, a);
-    known_[next_] = {m, a};
-    next_ = (next_ + 1) % kKept;
-    if (count_ < kKept) ++count_;
-    return a;
-  }
-
- private:
-  static constexpr size_t kKept = 8;
-  struct Known {
-    RNn m;
-    double a;
-  };
-  Known known_[kKept] = {};
-  size_t count_ = 0, next_ = 0;
-};
-
 // The offset line on one side of Pts, whose segments have the directions dirs, with the
 // half-width H(i) at vertex i; nothing when a bisector has no direction.
 std::optional<Line> offsetLine(std::span<const RNn> Pts, const std::vector<double>& dirs,
                                Side side, const std::function<LD(size_t)>& H) {
   const size_t n = Pts.size() - 1;
   Line line(Pts.size());
-  BisectorDirections bisector;
+  // The offset vectors m of a line are integer vectors of about one length: the same few
+  // come back at vertex after vertex.
+  ShortVectors bisectors;
   for (size_t i = 0; i <= n; ++i) {
     const LD h = H(i);
     if (i == 0 || i == n) {
@@ -101,7 +77,10 @@ std::optional<Line> offsetLine(std::span<const RNn> Pts, const std::vector<doubl
     const RNn o1 = normal(dirs[i - 1], h, side);
     const RNn o2 = normal(dirs[i], h, side);
     const RNn m{Round((LD(o1.X) + o2.X) / 2), Round((LD(o1.Y) + o2.Y) / 2)};
-    const double a = bisector.of(m);
+    double len = 0.0;
+    double a = NoDirection;
+    // From Pts[i] to Pts[i] + m, whose difference is m itself.
+    bisectors.dirug({0, 0}, {m.X, m.Y}, len, a);
     if (a == NoDirection) return std::nullopt;  // the line turns straight back
     line[i] = plus(Pts[i], polar(a, h));
   }

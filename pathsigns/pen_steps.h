@@ -16,13 +16,19 @@
 
 namespace topo::path {
 
-// Shtrih: move to the rounded pen, step, line to the rounded pen.
-inline void inkedStep(Canvas& c, double& X, double& Y, long double s, Dir d) {
+// Shtrih: move to the rounded pen (from, when the caller has rounded it already), step,
+// line to the rounded pen, which is returned.
+inline Point inkedStep(Canvas& c, double& X, double& Y, long double s, Dir d, Point from) {
   const Real v = offset(s, d);
-  c.moveTo(Round(X), Round(Y));
+  c.moveTo(from.x, from.y);
   X = X + v.x;
   Y = Y + v.y;
-  c.lineTo(Round(X), Round(Y));
+  const Point to{Round(X), Round(Y)};
+  c.lineTo(to.x, to.y);
+  return to;
+}
+inline void inkedStep(Canvas& c, double& X, double& Y, long double s, Dir d) {
+  inkedStep(c, X, Y, s, d, {Round(X), Round(Y)});
 }
 
 // Probel: the step without ink.

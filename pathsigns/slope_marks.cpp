@@ -159,12 +159,14 @@ TOPO_EXPORT void PrnOtksSkala5(Canvas& Canvas, int32_t Code, std::span<const RNn
   std::vector<Point> partners = stepPoints(Bottom, step, tops.size());
   partners.push_back({Bottom.back().X, Bottom.back().Y});
 
+  // Between two edges about one distance apart the same few vectors come back.
+  ShortVectors strokes;
   for (size_t j = 0; j < tops.size(); ++j) {
     // A walk that rounding left a point short pairs the remaining marks with the end.
     const Point b = partners[std::min(j, partners.size() - 1)];
     const Point t = tops[j];
     double D = 0.0, A = 0.0;
-    topo::Dirug(t.x, b.x, t.y, b.y, D, A);
+    strokes.dirug(t, b, D, A);
     if (A == topo::NoDirection) continue;
     slopeMark(Canvas, Code, t, D, A, static_cast<int32_t>(j + 1), V, L);
   }
