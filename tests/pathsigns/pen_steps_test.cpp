@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "canvas/recording_canvas.h"
+#include "line_notation.h"
 #include "numbers/errors.h"
 
 namespace {
@@ -69,6 +74,47 @@ TEST(PenSteps, APenThatIsNoPointIsRefusedBeforeAnythingIsDrawn) {
   EXPECT_TRUE(rc.calls().empty());
   double far = 1e12;
   EXPECT_THROW(Shtrih(rc, far, y, len, a), topo::MathError);
+}
+
+// The kept directions hand out the very cosine and sine of the C library, bit for bit,
+// whatever came before: the same angle again, angles that share a place among the kept
+// ones and push each other out, -0 beside +0 (whose sines differ in sign), and values
+// that are no angle at all.
+TEST(PenSteps, KeptDirectionsAreTheLibrarysCosineAndSine) {
+  // The ten bytes of the x87 format; the rest of a long double is padding.
+  const auto same = [](long double a, long double b) {
+    if (std::isnan(a) && std::isnan(b)) return true;
+    unsigned char x[sizeof(long double)] = {}, y[sizeof(long double)] = {};
+    std::memcpy(x, &a, 10);
+    std::memcpy(y, &b, 10);
+    return std::memcmp(x, y, 10) == 0;
+  };
+  std::vector<double> angles = {0.0,  -0.0, M_PI / 2, -M_PI / 2, M_PI, 3 * M_PI / 2, 2 * M_PI,
+                                1e-300, 1e300, 9999.0, std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> turn(-7, 7);
+  for (int k = 0; k < 3000; ++k) angles.push_back(turn(rng));
+  // Each angle several times over, in runs and scattered, so that every kept place is
+  // taken, found again and given up many times.
+  std::vector<double> asked;
+  for (int round = 0; round < 3; ++round) {
+    for (double a : angles) asked.push_back(a);
+    for (size_t k = 0; k + 1 < angles.size(); k += 2) {
+      asked.push_back(angles[k + 1]);
+      asked.push_back(angles[k]);
+      asked.push_back(angles[k + 1]);
+    }
+    std::shuffle(angles.begin(), angles.end(), rng);
+  }
+  for (double a : asked) {
+    const topo::path::Dir d = topo::path::dirOf(a);
+    const long double al = a;
+    ASSERT_TRUE(same(d.c, std::cos(al))) << "cos of " << a;
+    ASSERT_TRUE(same(d.s, std::sin(al))) << "sin of " << a;
+  }
+  EXPECT_TRUE(std::signbit(topo::path::dirOf(-0.0).s));
+  EXPECT_FALSE(std::signbit(topo::path::dirOf(0.0).s));
 }
 
 }  // namespace
