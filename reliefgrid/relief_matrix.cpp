@@ -98,7 +98,7 @@ TMatrizaForm::TMatrizaForm(WindowHandle owner) : Form(owner) {
   RadioButton1->setFocus();
 
   setOkButton(BitBtn1, [this] { BitBtn1Click(); });
-  setCancelButton(BitBtn2, [this] { BitBtn2Click(); }, CloseBox::Closes);
+  setCancelButton(BitBtn2, [this] { BitBtn2Click(); });
   // The fields are read after the dialog whichever way it closed.
   checkBeforeClosing([this] {
     fieldNumber(Edit1);

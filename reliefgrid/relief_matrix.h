@@ -1,7 +1,7 @@
 // The relief-matrix dialog: the grid step and the contour interval of the relief matrix,
 // and whether spot heights are refined by interpolation. The form lives only during the
-// call; its OK byte lives with the library, so that a dialog closed by its close box
-// hands back the byte of the previous call.
+// call; its OK byte lives with the library between calls. The close box, like Escape,
+// acts as the Cancel button, so a dismissed dialog never hands back an earlier call's 1.
 #pragma once
 
 #include <topokit/reliefgrid.h>

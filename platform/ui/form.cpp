@@ -84,9 +84,8 @@ void Form::setOkButton(QAbstractButton* button, std::function<void()> handler) {
   });
 }
 
-void Form::setCancelButton(QAbstractButton* button, std::function<void()> handler, CloseBox box) {
+void Form::setCancelButton(QAbstractButton* button, std::function<void()> handler) {
   cancel_ = std::move(handler);
-  closeBox_ = box;
   if (button != nullptr)
     QObject::connect(button, &QAbstractButton::clicked, this, [this] { reject(); });
 }
@@ -101,15 +100,8 @@ void Form::done(int result) {
 void Form::reject() {
   if (!mayClose()) return;
   // As a modal result does, the button closes the form whatever its handler did.
-  if (cancel_ && !(byCloseBox_ && closeBox_ == CloseBox::Closes)) handle(cancel_);
+  if (cancel_) handle(cancel_);
   QDialog::reject();
-}
-
-void Form::closeEvent(QCloseEvent* event) {
-  // QDialog turns the close box into reject() and keeps the window when it stays open.
-  byCloseBox_ = true;
-  QDialog::closeEvent(event);
-  byCloseBox_ = false;
 }
 
 void Form::showEvent(QShowEvent* event) {

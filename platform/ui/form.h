@@ -48,20 +48,13 @@ class Form : public QDialog {
   // The handler of the form's first show (the VCL's OnShow).
   void onShow(std::function<void()> handler) { onShow_ = std::move(handler); }
 
-  // What the window's close box does on a form with a Cancel handler. Cancels is the
-  // sound choice, so that a dialog the user dismissed never hands back the OK byte of
-  // an earlier call; Closes is the original's close box, which no button's handler saw.
-  enum class CloseBox {
-    Cancels,  // runs the Cancel handler, as the Cancel button and Escape do
-    Closes,   // only closes: the state the handler writes stays as it was
-  };
   // The standard OK button: its click runs Handler (none: nothing) and closes the form as
   // accepted, unless the handler raised (a refused entry keeps the form open).
   void setOkButton(QAbstractButton* button, std::function<void()> handler = {});
-  // The standard Cancel button: its click, the Escape key and, unless Box says otherwise,
-  // the window's close box run Handler (none: nothing) and close the form as rejected.
-  void setCancelButton(QAbstractButton* button, std::function<void()> handler = {},
-                       CloseBox box = CloseBox::Cancels);
+  // The standard Cancel button: its click, the Escape key and the window's close box run
+  // Handler (none: nothing) and close the form as rejected, so that a dialog the user
+  // dismissed never hands back the OK byte of an earlier call.
+  void setCancelButton(QAbstractButton* button, std::function<void()> handler = {});
   // A check that runs whenever the form is about to close, whichever way: when it
   // raises, its error is shown and the form stays open. For the forms whose fields the
   // export reads after the dialog, so that no value the host cannot use leaves it.
@@ -94,7 +87,6 @@ class Form : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void attachOwner();
@@ -104,8 +96,6 @@ class Form : public QDialog {
   QWindow* ownerWindow_ = nullptr;
   std::function<void()> onShow_;
   std::function<void()> cancel_;
-  CloseBox closeBox_ = CloseBox::Cancels;
-  bool byCloseBox_ = false;
   std::function<void()> closeCheck_;
 };
 

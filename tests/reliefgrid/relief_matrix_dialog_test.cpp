@@ -101,17 +101,18 @@ TEST_F(ReliefMatrixDialog, CancelStillHandsBackTheFields) {
   EXPECT_EQ(r.ok, 0);
 }
 
-TEST_F(ReliefMatrixDialog, TheCloseBoxHandsBackThePreviousOkByte) {
-  EXPECT_EQ(show(closeBox).ok, 0);  // none before
+TEST_F(ReliefMatrixDialog, TheCloseBoxActsAsCancelAfterAnAcceptedCall) {
+  EXPECT_EQ(show(closeBox).ok, 0);
   show([](QDialog& d) { DialogDriver::click(d, "BitBtn1"); });
+  ASSERT_EQ(topo::MatrizaOk, 1);
+  // Closed by its close box, the dialog hands back the Cancel button's 0, not the OK
+  // byte of the call before; the fields are read as on every close.
   const Result r = show([](QDialog& d) {
     DialogDriver::type(d, "Edit1", "100");
     closeBox(d);
   });
-  EXPECT_EQ(r.ok, 1);
+  EXPECT_EQ(r.ok, 0);
   EXPECT_EQ(r.step, 100);
-  show([](QDialog& d) { DialogDriver::click(d, "BitBtn2"); });
-  EXPECT_EQ(show(closeBox).ok, 0);
 }
 
 TEST_F(ReliefMatrixDialog, EnterActsAsOkAndEscapeAsCancel) {
@@ -180,9 +181,9 @@ TEST_F(ReliefMatrixDialog, ThroughThePluginItsOwnOkByte) {
               });
   EXPECT_EQ(r.step, 50);
   EXPECT_EQ(r.ok, 1);
-  driver_.run([&] { f(0, r.step, r.section, r.refine, r.ok); }, closeBox);
-  EXPECT_EQ(r.ok, 1);
   EXPECT_EQ(topo::MatrizaOk, 0);  // the plug-in's byte is not this program's
+  driver_.run([&] { f(0, r.step, r.section, r.refine, r.ok); }, closeBox);
+  EXPECT_EQ(r.ok, 0);
 }
 
 }  // namespace
