@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "canvas/recording_canvas.h"
+#include "dmatemat.h"
 #include "line_notation.h"
 #include "numbers/errors.h"
 
@@ -115,6 +116,25 @@ TEST(PenSteps, KeptDirectionsAreTheLibrarysCosineAndSine) {
   }
   EXPECT_TRUE(std::signbit(topo::path::dirOf(-0.0).s));
   EXPECT_FALSE(std::signbit(topo::path::dirOf(0.0).s));
+}
+
+// Dirug between device points, kept for the last few differences, gives what Dirug gives
+// for the points themselves: wherever the two points lie, however often a vector comes
+// back, and with equal points leaving the length as it was.
+TEST(PenSteps, KeptShortVectorsAreDirugsLengthAndDirection) {
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> small(-4, 4), place(std::numeric_limits<int32_t>::min() / 2,
+                                                         std::numeric_limits<int32_t>::max() / 2);
+  topo::path::ShortVectors kept;
+  for (int k = 0; k < 20000; ++k) {
+    const topo::Point a{place(rng), place(rng)};
+    const topo::Point b{a.x + small(rng), a.y + small(rng)};
+    double len = -1, ang = -1, wantLen = -1, wantAng = -1;
+    kept.dirug(a, b, len, ang);
+    topo::Dirug(a.x, b.x, a.y, b.y, wantLen, wantAng);
+    ASSERT_EQ(ang, wantAng) << a.x << " " << a.y << " to " << b.x << " " << b.y;
+    ASSERT_EQ(len, wantLen) << a.x << " " << a.y << " to " << b.x << " " << b.y;
+  }
 }
 
 }  // namespace
