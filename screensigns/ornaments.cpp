@@ -383,6 +383,16 @@ void place(Canvas& cv, const Table& table, int32_t code, std::span<const RNn> pt
   if (step < 1) return;
   const Mark mark = markOf(table, code);
   const EndRow* ends = pts.size() == 2 ? rowFor(table.ends, code) : nullptr;
+  // A code that marks nothing along the line draws at most the ends of its one segment:
+  // the walk along the line would draw nothing, so it is not taken.
+  if (mark == Mark::None) {
+    if (ends == nullptr || !drawable(pts[0], pts[1])) return;
+    const Segment seg = segmentOf(pts[0], pts[1]);
+    if (!seg.hasDirection()) return;
+    Directions dir(seg.angle);
+    drawEnds(cv, dir, ends->marks, pts[0], pts[1]);
+    return;
+  }
   double carried = 0.0;
   int32_t k = 0;
   for (size_t i = 1; i < pts.size(); ++i) {
