@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""The ratios that the README quotes, from one run of the benchmarks.
+
+    bench/ratios.py BIN [BEFORE_BIN] [--rounds N]
+
+runs maths_bench, dispatch_bench, catalogue_bench and screen_bench from the folder BIN
+(and, given BEFORE_BIN, the same benchmarks built from an earlier tree, each right after
+its counterpart, so that both see the same load), takes the best of N rounds of each
+benchmark and prints each ratio.
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+
+BENCHES = ["maths_bench", "dispatch_bench", "catalogue_bench", "screen_bench"]
+
+# (label, numerator, denominator, how the ratio reads)
+RATIOS = [
+    ("Mblxy: PROJ's time / Mblxy's", "BM_ProjForward", "BM_Mblxy", "times as fast as PROJ"),
+    ("Mxybl: PROJ's time / Mxybl's", "BM_ProjInverse", "BM_Mxybl", "times as fast as PROJ"),
+    ("Bessel: GeographicLib's time / Bessel's", "BM_GeodesicInverse", "BM_Bessel",
+     "times as fast as GeographicLib"),
+    ("Znchk: idle canvas / QPainter", "Null/Znchk", "QtImage/Znchk", "share"),
+    ("Znchk5Prn: idle canvas / QPainter", "Null/Znchk5Prn", "QtImage/Znchk5Prn", "share"),
+    ("catalogue: idle canvas / QPainter", "BM_CatalogueRoutinesOnly",
+     "BM_CatalogueQtRaster/antialiased:0", "share"),
+    ("screen dispatchers: idle canvas / QPainter", "Null/ScreenDispatchers",
+     "QtImage/ScreenDispatchers", "share"),
+    ("ComOtkos: idle canvas / QPainter", "Null/ComOtkos", "QtImage/ComOtkos", "share"),
+    ("ComOtkos5: idle canvas / QPainter", "Null/ComOtkos5", "QtImage/ComOtkos5", "share"),
+    ("D_Polosa: idle canvas / QPainter", "Null/D_Polosa", "QtImage/D_Polosa", "share"),
+    ("D_Lep: idle canvas / QPainter", "Null/D_Lep", "QtImage/D_Lep", "share"),
+    ("MostOs, Figures: idle canvas / QPainter", "Null/MostOs_Figures",
+     "QtImage/MostOs_Figures", "share"),
+]
+
+
+def run(binary, rounds):
+    """The best real time (ns) of each benchmark of one executable over the rounds."""
+    env = dict(os.environ)
+    env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    out = subprocess.run(
+        [binary, "--benchmark_format=json", f"--benchmark_repetitions={rounds}",
+         "--benchmark_min_time=0.2"],
+        check=True, capture_output=True, text=True, env=env).stdout
+    best = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("run_type") != "iteration":
+            continue
+        name = b["run_name"] if "run_name" in b else b["name"]
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+        t = b["real_time"] * scale
+        best[name] = min(best.get(name, t), t)
+    return best
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("bin")
+    ap.add_argument("before", nargs="?")
+    ap.add_argument("--rounds", type=int, default=5)
+    args = ap.parse_args()
+    after, before = {}, {}
+    for name in BENCHES:
+        path = os.path.join(args.bin, name)
+        if not os.path.exists(path):
+            continue
+        after.update(run(path, args.rounds))
+        if args.before and os.path.exists(os.path.join(args.before, name)):
+            before.update(run(os.path.join(args.before, name), args.rounds))
+    json.dump({"after": after, "before": before}, sys.stderr, indent=1)
+    print(file=sys.stderr)
+    for label, num, den, reads in RATIOS:
+        cells = []
+        for times in ([before] if args.before else []) + [after]:
+            if num in times and den in times:
+                r = times[num] / times[den]
+                cells.append(f"{r:.2f}" if reads != "share" else f"{100 * r:.1f} %")
+            else:
+                cells.append("-")
+        print(f"{label:45s} " + "  ->  ".join(cells) + ("" if reads == "share" else f"  ({reads})"))
+
+
+if __name__ == "__main__":
+    main()
