@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -29,6 +30,13 @@ namespace {
 constexpr int32_t kCodes[] = {1, 11, 30, 520};
 constexpr int kCell = 90;
 constexpr int kHeight = 120;
+
+// Value with two decimals and a point, whatever the locale.
+std::string fixed2(double value) {
+  char text[64];
+  const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+  return std::string(text, r.ptr);
+}
 
 int fail(const std::string& what) {
   std::fprintf(stderr, "example_host: %s\n", what.c_str());
@@ -58,8 +66,10 @@ int draw(const std::string& out) {
       x += kCell;
     }
   } catch (const std::exception& e) {
+    // The message first: the exception may be the plug-in's own, whose code goes with it.
+    const std::string what = std::string("Znchk: ") + e.what();
     dlclose(plugin);
-    return fail(std::string("Znchk: ") + e.what());
+    return fail(what);
   }
   if (!image.save(QString::fromStdString(out), "PNG")) {
     dlclose(plugin);
@@ -73,11 +83,16 @@ int draw(const std::string& out) {
   try {
     mblxy(41.3 * deg, 69.2 * deg, 69 * deg, X, Y);
   } catch (const std::exception& e) {
+    // The message first: the exception may be the plug-in's own, whose code goes with it.
+    const std::string what = std::string("Mblxy: ") + e.what();
     dlclose(plugin);
-    return fail(std::string("Mblxy: ") + e.what());
+    return fail(what);
   }
   dlclose(plugin);
-  std::printf("topokit %s: Mblxy(41.3, 69.2; 69) = X %.2f, Y %.2f\n", TOPOKIT_VERSION, X, Y);
+  // Qt has set the C library's locale from the environment, which may write a decimal
+  // comma: the numbers are written without it.
+  std::printf("topokit %s: Mblxy(41.3, 69.2; 69) = X %s, Y %s\n", TOPOKIT_VERSION,
+              fixed2(X).c_str(), fixed2(Y).c_str());
   if (!(std::abs(X - 4573990.46) < 1.0 && std::abs(Y - 16750.79) < 1.0))
     return fail("Mblxy gave an unexpected point");
   return 0;
