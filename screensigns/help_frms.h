@@ -4,6 +4,8 @@
 // is missing or raises leaves the pixel as it was, and nothing is reported.
 #pragma once
 
+#include <topokit/sheetdialogs.h>
+
 #include <cstdint>
 
 #include "dvarglob.h"
@@ -14,8 +16,7 @@ namespace topo {
 extern ModuleHandle hSheetdialogs;
 
 // The transform as Sheetdialogs exports it: the record is passed whole, by value.
-using ZemCoordIntFn = void(int32_t& Px, int32_t& Py, double X, double Y, uint8_t Mode, double L0,
-                           RZemPar R);
+using ZemCoordIntFn = topokit::ZemCoordIntFn;
 
 // Loads Sheetdialogs.so into hSheetdialogs; on failure, after the loader's own message,
 // leaves the handle 0.

@@ -1,5 +1,7 @@
 #include "helpmat.h"
 
+#include <topokit/geocalc.h>
+
 #include <exception>
 #include <string>
 
@@ -12,11 +14,12 @@ ModuleHandle hGeocalc = 0;
 
 namespace {
 
-using MxyblFn = void(double, double, double&, double&);
-using MblxyFn = void(double, double, double, double&, double&);
-using Rad2Fn = double(double, double, double);
-using Gra2Fn = void(double, double&, double&, double&);
-using MGaussFn = void(uint8_t, const TMatrix5&, const TVector5&, TVector5&);
+// The types that Geocalc declares for its exports.
+using MxyblFn = topokit::MxyblFn;
+using MblxyFn = topokit::MblxyFn;
+using Rad2Fn = topokit::Rad2Fn;
+using Gra2Fn = topokit::Gra2Fn;
+using MGaussFn = topokit::MGAUSSFn;
 
 // The function Name of Geocalc, or nullptr after showing Missing.
 template <class F>
