@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "alloc_count.h"
 #include "canvas/recording_canvas.h"
 #include "catalogue_list.h"
 #include "host_canvas.h"
@@ -44,10 +45,12 @@ void setCounters(benchmark::State& state) {
 
 void BM_CatalogueRoutinesOnly(benchmark::State& state) {
   NullCanvas cv;
+  const bench::AllocationCount allocs;
   for (auto _ : state) {
     drawCatalogue(cv);
     benchmark::DoNotOptimize(cv.count());
   }
+  allocs.report(state);
   setCounters(state);
 }
 BENCHMARK(BM_CatalogueRoutinesOnly);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../tests/pointsigns/dispatch_rows.h"
+#include "alloc_count.h"
 #include "canvas/recording_canvas.h"
 #include "dispatch.h"
 #include "host_canvas.h"
@@ -86,10 +87,12 @@ void setItems(benchmark::State& state) {
 template <class Table, void (*Draw)(topo::Canvas&)>
 void onNull(benchmark::State& state) {
   bench::NullCanvas nc;
+  const bench::AllocationCount allocs;
   for (auto _ : state) {
     Draw(nc);
     benchmark::DoNotOptimize(nc.count());
   }
+  allocs.report(state);
   setItems<Table>(state);
 }
 

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "alloc_count.h"
 #include "host_canvas.h"
 #include "null_canvas.h"
 #include "ornaments.h"
@@ -75,10 +76,12 @@ void all(topo::Canvas& c) {
 template <void (*Draw)(topo::Canvas&)>
 void onNull(benchmark::State& state) {
   bench::NullCanvas nc;
+  const bench::AllocationCount allocs;
   for (auto _ : state) {
     Draw(nc);
     benchmark::DoNotOptimize(nc.count());
   }
+  allocs.report(state);
 }
 
 // As a host paints the screen.
