@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <system_error>
 #include <vector>
@@ -17,17 +18,45 @@ constexpr double kDeg = std::numbers::pi / 180;
 
 using Rad2Fn = double(double, double, double);
 
+// Where the digits of Text begin: after one "+", which from_chars does not take; a "+"
+// followed by a minus leaves nothing that reads.
+const char* numberStart(const std::string& text) {
+  const char* first = text.data();
+  if (!text.empty() && text[0] == '+') {
+    ++first;
+    if (text.size() > 1 && text[1] == '-') return text.data() + text.size();
+  }
+  return first;
+}
+
 }  // namespace
 
 double number(const std::string& text, const std::string& what) {
   double v = 0;
-  const char* first = text.data();
+  const char* first = numberStart(text);
   const char* end = text.data() + text.size();
-  if (first != end && *first == '+') ++first;
   const auto r = std::from_chars(first, end, v);
   if (text.empty() || r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
     throw Failure(what + ": \"" + topo::quoteInput(text) + "\" is not a number");
   return v;
+}
+
+int32_t wholeNumber(const std::string& text, const std::string& what, int32_t min, int32_t max) {
+  int64_t v = 0;
+  const char* first = numberStart(text);
+  const char* end = text.data() + text.size();
+  const auto r = std::from_chars(first, end, v);
+  if (text.empty() || r.ec != std::errc() || r.ptr != end)
+    throw Failure(what + ": \"" + topo::quoteInput(text) + "\" is not a whole number");
+  if (v < min || v > max)
+    throw Failure(what + ": " + topo::quoteInput(text) + " lies outside " + std::to_string(min) +
+                  ".." + std::to_string(max));
+  return static_cast<int32_t>(v);
+}
+
+double finiteResult(double value, const std::string& what) {
+  if (!std::isfinite(value)) throw Failure(what + ": the result is not a finite number");
+  return value;
 }
 
 // The sign is taken off first, since Rad2 counts zero degrees as positive ("-0:30" is
@@ -47,15 +76,25 @@ double angle(const Plugin& p, const std::string& text, const std::string& what) 
   double deg = number(parts[0], what), min = 0, sec = 0;
   if (deg < 0 || (parts[0][0] == '+' && negative))
     throw Failure(what + ": " + quoted + " has a sign inside it");
+  // Minutes and seconds are plain digits, below 60; only the last part may have a
+  // fraction.
+  const auto part = [&](size_t i, const char* name) {
+    const std::string& t = parts[i];
+    if (t.empty() || t[0] < '0' || t[0] > '9')
+      throw Failure(what + ": " + quoted + ": the " + name + " must be digits");
+    const double v = number(t, what);
+    if (v >= 60)
+      throw Failure(what + ": " + quoted + ": the " + name + " must be below 60, not " +
+                    topo::quoteInput(t));
+    return v;
+  };
   if (parts.size() > 1) {
     if (deg != std::trunc(deg)) throw Failure(what + ": " + quoted + ": whole degrees before ':'");
-    min = number(parts[1], what);
-    if (min < 0 || min >= 60) throw Failure(what + ": minutes must lie in 0..59, not " + parts[1]);
+    min = part(1, "minutes");
   }
   if (parts.size() > 2) {
     if (min != std::trunc(min)) throw Failure(what + ": " + quoted + ": whole minutes before ':'");
-    sec = number(parts[2], what);
-    if (sec < 0 || sec >= 60) throw Failure(what + ": seconds must lie in 0..60, not " + parts[2]);
+    sec = part(2, "seconds");
   }
   const double r = p.fn<Rad2Fn>("Rad2")(deg, min, sec);
   return negative ? -r : r;
@@ -82,5 +121,12 @@ std::string fixed(double value, int decimals, bool sign) {
 }
 
 std::string shortest(double value) { return topo::formatShortest(value); }
+
+std::string general(double value, int digits) {
+  if (!std::isfinite(value)) return topo::formatReal(value, 0);
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+  return std::string(buf, r.ptr);
+}
 
 }  // namespace topohost

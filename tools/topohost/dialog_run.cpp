@@ -62,8 +62,11 @@ void savePng(QWidget& w, const std::string& path) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  w.grab().save(&buffer, "PNG");
-  topo::replaceFile(path, std::string(png.constData(), static_cast<size_t>(png.size())));
+  if (!w.grab().save(&buffer, "PNG")) throw Failure("Cannot draw the dialog as PNG for " + path);
+  {
+    const SignalsHeld held;  // written whole or not at all, with no temporary file left
+    topo::replaceFile(path, std::string(png.constData(), static_cast<size_t>(png.size())));
+  }
   std::printf("wrote %s\n", path.c_str());
 }
 

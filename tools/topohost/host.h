@@ -3,6 +3,8 @@
 // line. Each command lives in a file of its own and registers itself here.
 #pragma once
 
+#include <signal.h>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -29,9 +31,9 @@ bool registerCommand(Command command);
 std::string pluginPath(const std::string& file);
 
 // A plug-in of the plug-in folder, loaded with dlopen and closed on destruction. An
-// exception that leaves the scope of a Plugin keeps its module loaded to the end of the
-// run: the exception object may be the plug-in's own, whose code (what() among it) goes
-// with the module.
+// exception that leaves the scope of a Plugin keeps its module loaded until main has
+// copied the message (closeKeptPlugins): the exception object may be the plug-in's own,
+// whose code (what() and the destructor among it) goes with the module.
 class Plugin {
  public:
   explicit Plugin(const std::string& file);  // "Pointsigns.so"; Failure when missing
@@ -45,12 +47,17 @@ class Plugin {
     return reinterpret_cast<F*>(symbol(name));
   }
   const std::string& file() const { return file_; }
+  void* handle() const { return handle_; }
 
  private:
   std::string file_;
   void* handle_ = nullptr;
   int unwinding_ = 0;  // exceptions in flight when it was loaded
 };
+
+// Closes the modules that Plugins kept for an exception in flight; main calls it once the
+// exception is handled.
+void closeKeptPlugins();
 
 // Reports progress of a long run on stderr ("name: 12/40"): redrawn in place on a
 // terminal, else a line now and then and the last one.
@@ -66,14 +73,18 @@ bool hasScreen();
 // in the reverse order of their marking (so files before the folders that hold them).
 void removeOnInterrupt(const std::string& path);
 void unmarkOnInterrupt(const std::string& path);
-// Holds SIGINT, SIGTERM and SIGHUP back while it lives, so that a file is not left
-// half-written (or its temporary file behind) by a signal during its writing.
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives (on every thread), so that a file
+// is not left half-written (or its temporary file behind) by a signal during its
+// writing; the signal takes effect when the last hold ends.
 class SignalsHeld {
  public:
   SignalsHeld();
   ~SignalsHeld();
   SignalsHeld(const SignalsHeld&) = delete;
   SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t old_{};
 };
 
 }  // namespace topohost

@@ -1,8 +1,11 @@
 #include <dlfcn.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <topokit/version.h>
 #include <unistd.h>
 
+#include <QString>
+#include <QtGlobal>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -12,17 +15,13 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "files/files.h"
 #include "host.h"
 #include "loader/dynlib.h"
-
-#if __has_include(<topokit/version.h>)
-#include <topokit/version.h>
-#endif
-#ifndef TOPOKIT_VERSION
-#define TOPOKIT_VERSION "1.0.0"
-#endif
+#include "text/text.h"
 
 namespace topohost {
 
@@ -37,10 +36,29 @@ std::map<std::string, Command>& commands() {
 // with exit 2.
 int usage(std::FILE* out, int code) {
   std::fprintf(out,
-               "usage: topohost COMMAND [ARGS]\n       topohost help | --help | -h | --version\n"
+               "usage: topohost COMMAND [ARGS]\n"
+               "       topohost help [COMMAND] | --help | -h | --version | COMMAND --help\n"
                "\ncommands:\n");
   for (const auto& [name, c] : commands()) std::fprintf(out, "  %s\n", c.usage.c_str());
   return code;
+}
+
+// The usage line of one command, asked for ("topohost help gk", "topohost gk --help").
+int commandUsage(const Command& c) {
+  std::printf("usage: topohost %s\n", c.usage.c_str());
+  return 0;
+}
+
+bool isHelp(const std::string& arg) { return arg == "-h" || arg == "--help" || arg == "help"; }
+
+// Qt's platforms without a screen warn whenever a dialog asks for what they cannot do
+// ("This plugin does not support raise()"); those lines say nothing about the run and
+// are dropped, every other message goes out as Qt would print it.
+QtMessageHandler qtDefault = nullptr;
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QStringLiteral("This plugin does not support")))
+    return;
+  if (qtDefault != nullptr) qtDefault(type, context, text);
 }
 
 bool isSet(const char* variable) {
@@ -73,21 +91,40 @@ constexpr size_t kMarkSlots = 64;
 std::array<std::atomic<const char*>, kMarkSlots> marked{};
 const int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-extern "C" void removeMarkedAndDie(int sig) {
+// While a SignalsHeld lives, a signal that reaches another thread of the process (Qt
+// has threads of its own, which the mask of this one does not cover) waits here.
+std::atomic<int> heldDepth{0};
+std::atomic<int> pendingSignal{0};
+
+void removeMarkedAndDie(int sig) {
   for (size_t i = kMarkSlots; i-- > 0;) {
     const char* path = marked[i].load();
     if (path != nullptr && ::unlink(path) != 0) ::rmdir(path);
   }
-  // The handler was reset to the default on entry: the signal ends the run as it would
-  // have, once the handler returns.
+  // The signal then ends the run as it would have without us.
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  ::sigaction(sig, &dfl, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
   ::raise(sig);
+}
+
+extern "C" void onCleanupSignal(int sig) {
+  if (heldDepth.load() > 0) {
+    pendingSignal.store(sig);
+    return;
+  }
+  removeMarkedAndDie(sig);
 }
 
 void installCleanup() {
   static const bool installed = [] {
     struct sigaction sa {};
-    sa.sa_handler = removeMarkedAndDie;
-    sa.sa_flags = SA_RESETHAND;
+    sa.sa_handler = onCleanupSignal;
     sigemptyset(&sa.sa_mask);
     for (const int s : kCleanupSignals) sigaddset(&sa.sa_mask, s);
     for (const int s : kCleanupSignals) {
@@ -136,9 +173,30 @@ Plugin::Plugin(const std::string& file) : file_(file), unwinding_(std::uncaught_
   }
 }
 
+namespace {
+
+// Modules whose Plugin went out of scope while an exception was on its way to main.
+std::vector<void*>& keptModules() {
+  static std::vector<void*> kept;
+  return kept;
+}
+
+}  // namespace
+
 Plugin::~Plugin() {
-  // Unwinding: the exception on its way to main may be the plug-in's own.
-  if (handle_ != nullptr && std::uncaught_exceptions() <= unwinding_) dlclose(handle_);
+  if (handle_ == nullptr) return;
+  // Unwinding: the exception on its way to main may be the plug-in's own, whose text,
+  // type and destructor are the plug-in's code. The module stays until main has copied
+  // the message.
+  if (std::uncaught_exceptions() > unwinding_)
+    keptModules().push_back(handle_);
+  else
+    dlclose(handle_);
+}
+
+void closeKeptPlugins() {
+  for (auto it = keptModules().rbegin(); it != keptModules().rend(); ++it) dlclose(*it);
+  keptModules().clear();
 }
 
 void* Plugin::symbol(const std::string& name) const {
@@ -181,10 +239,14 @@ bool hasScreen() {
 
 void removeOnInterrupt(const std::string& path) {
   installCleanup();
-  const char* copy = strdup(path.c_str());
+  // The copies live to the end of the process (a handler on another thread may still be
+  // reading one that was unmarked), held here so that they are not lost memory.
+  static auto* const copies = new std::vector<std::unique_ptr<char[]>>;
+  copies->push_back(std::make_unique<char[]>(path.size() + 1));
+  std::memcpy(copies->back().get(), path.c_str(), path.size() + 1);
   for (auto& slot : marked) {
     const char* empty = nullptr;
-    if (slot.compare_exchange_strong(empty, copy)) return;
+    if (slot.compare_exchange_strong(empty, copies->back().get())) return;
   }
   throw Failure("topohost: too many files to look after at once");
 }
@@ -201,17 +263,22 @@ void unmarkOnInterrupt(const std::string& path) {
 }
 
 SignalsHeld::SignalsHeld() {
+  installCleanup();
+  heldDepth.fetch_add(1);
   sigset_t set;
   sigemptyset(&set);
   for (const int s : kCleanupSignals) sigaddset(&set, s);
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  pthread_sigmask(SIG_BLOCK, &set, &old_);
 }
 
 SignalsHeld::~SignalsHeld() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (const int s : kCleanupSignals) sigaddset(&set, s);
-  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  // A signal held back in this thread arrives as the mask goes, once no hold is left.
+  if (heldDepth.fetch_sub(1) == 1) {
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+    if (const int sig = pendingSignal.exchange(0); sig != 0) removeMarkedAndDie(sig);
+  } else {
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+  }
 }
 
 }  // namespace topohost
@@ -220,25 +287,38 @@ int main(int argc, char** argv) {
   using namespace topohost;
   if (argc < 2) return usage(stderr, 2);
   const std::string name = argv[1];
-  if (name == "-h" || name == "--help" || name == "help") return usage(stdout, 0);
+  if (isHelp(name)) {
+    if (argc == 3 && commands().count(argv[2]) != 0) return commandUsage(commands().at(argv[2]));
+    if (argc > 2) {
+      std::fprintf(stderr, "topohost: no command \"%s\" to tell about\n",
+                   topo::quoteInput(argv[2]).c_str());
+      return usage(stderr, 2);
+    }
+    return usage(stdout, 0);
+  }
   if (name == "--version") {
     std::printf("topohost %s\n", TOPOKIT_VERSION);
     return 0;
   }
   auto it = commands().find(name);
   if (it == commands().end()) {
-    std::fprintf(stderr, "topohost: unknown command \"%s\"\n", name.c_str());
+    std::fprintf(stderr, "topohost: unknown command \"%s\"\n", topo::quoteInput(name).c_str());
     return usage(stderr, 2);
   }
+  if (argc == 3 && (std::string(argv[2]) == "--help" || std::string(argv[2]) == "-h"))
+    return commandUsage(it->second);
+  qtDefault = qInstallMessageHandler(quietPlatform);
   chooseQtPlatform();
   quietRuntimeFolder();
   std::vector<std::string> args(argv + 2, argv + argc);
-  // Every error of every command ends here. One raised in a plug-in is read while the
-  // plug-in is still loaded (a Plugin keeps its module while an exception leaves its
-  // scope), and its text copied before anything else happens.
+  // Every error of every command ends here, and this is the one place that reads it: a
+  // plug-in whose exception it is stays loaded (a Plugin keeps its module while an
+  // exception leaves its scope) until the text is copied and the exception is gone.
   std::string message;
   try {
-    return it->second.run(args);
+    const int code = it->second.run(args);
+    closeKeptPlugins();
+    return code;
   } catch (const Failure& e) {
     message = e.what();
   } catch (const std::exception& e) {
@@ -246,6 +326,7 @@ int main(int argc, char** argv) {
   } catch (...) {
     message = name + ": an error that is not an exception of the standard library";
   }
+  closeKeptPlugins();
   std::fprintf(stderr, "topohost: %s\n", message.c_str());
   return 1;
 }

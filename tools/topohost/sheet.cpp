@@ -40,7 +40,8 @@ std::vector<std::string> drawSheet(const SheetLayout& layout, const std::vector<
       topo::Canvas& cv = page.canvas();
       cv.setFont({"DejaVu Sans", 18, true, false, 0});
       std::string title = layout.title;
-      if (pages > 1) title += "  (page " + std::to_string(p + 1) + " of " + std::to_string(pages) + ")";
+      if (pages > 1)
+        title += "  (page " + std::to_string(p + 1) + " of " + std::to_string(pages) + ")";
       cv.textOut(kMargin, kMargin / 2, title);
       cv.setFont({"DejaVu Sans", 12, false, false, 0x202020});
       for (int r = 0; r < rowsPerPage; ++r) {
@@ -60,7 +61,11 @@ std::vector<std::string> drawSheet(const SheetLayout& layout, const std::vector<
         }
       }
     }
-    const auto files = page.finish();
+    std::vector<std::string> files;
+    {
+      const SignalsHeld held;  // each file written whole or not at all
+      files = page.finish();
+    }
     written.insert(written.end(), files.begin(), files.end());
   }
   return written;
