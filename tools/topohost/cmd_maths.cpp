@@ -10,6 +10,7 @@
 
 #include "args.h"
 #include "host.h"
+#include "text/text.h"
 
 namespace topohost {
 
@@ -39,8 +40,8 @@ std::string dms(const Plugin& p, double r) {
   }
   // Whole minutes and the seconds' integer part in two digits, as "%02.0f" and "%07.4f".
   const auto twoDigits = [](std::string t) { return t.size() < 2 || t[1] == '.' ? "0" + t : t; };
-  return fixed(r / kDeg, 9) + "° = " + (std::signbit(d) ? "-" : "") + fixed(std::fabs(d), 0) +
-         "°" + twoDigits(fixed(m, 0)) + "'" + twoDigits(fixed(s, 4)) + "\"";
+  return fixed(r / kDeg, 9) + "° = " + (std::signbit(d) ? "-" : "") + fixed(std::fabs(d), 0) + "°" +
+         twoDigits(fixed(m, 0)) + "'" + twoDigits(fixed(s, 4)) + "\"";
 }
 
 // The six-degree zone of a longitude (zone 1 from 0 to 6 degrees east; west longitudes
@@ -52,14 +53,29 @@ int zoneOf(double lon) {
   return zone > 60 ? 60 : zone;
 }
 
-int zoneNumber(const std::string& text) {
-  const double z = number(text, "zone");
-  if (z != std::trunc(z) || z < 1 || z > 60)
-    throw Failure("zone must be a whole number 1..60, not " + text);
-  return static_cast<int>(z);
+int zoneNumber(const std::string& text) { return wholeNumber(text, "zone", 1, 60); }
+
+// The axial meridian of a zone, in radians east of Greenwich (zones 31 to 60 lie west:
+// their meridians come out beyond 180 degrees, which the series take as they are).
+double axial(int zone) { return (6.0 * zone - 3) * kDeg; }
+
+// A longitude in (-180, 180] degrees, for printing.
+double signedDegrees(double r) {
+  double d = std::remainder(r / kDeg, 360.0);
+  if (d == -180) d = 180;
+  return d;
 }
 
-double axial(int zone) { return (6.0 * zone - 3) * kDeg; }
+// How far from its axial meridian the series serve: the zone itself (3 degrees either
+// side) with room for the overlap into the neighbouring zones that a sheet near the
+// edge is given in. Beyond it they drift away from the projection they stand for. The
+// bound has room for the series' own error (below 0.01") at a point typed as 6 degrees.
+constexpr double kMaxOffAxial = 6 * kDeg + 1e-7;
+
+// The longitude L counted from the axial meridian of Zone, within a half turn.
+double offAxial(double L, int zone) { return std::remainder(L - axial(zone), 2 * kPi); }
+
+std::string degreesText(double r) { return fixed(r / kDeg, 3); }
 
 int runGk(const std::vector<std::string>& args) {
   if (args.size() < 2 || args.size() > 3)
@@ -67,14 +83,35 @@ int runGk(const std::vector<std::string>& args) {
   const Plugin g("Geocalc.so");
   const double B = latitude(g, args[0]), L = longitude(g, args[1]);
   const int zone = args.size() == 3 ? zoneNumber(args[2]) : zoneOf(L);
+  const double l = offAxial(L, zone);
+  if (std::fabs(l) > kMaxOffAxial)
+    throw Failure("gk: longitude " + topo::quoteInput(args[1]) + " lies " +
+                  degreesText(std::fabs(l)) + "° from the axial meridian of zone " +
+                  std::to_string(zone) + "; the zone serves points up to 6° from it");
   double X = 0, Y = 0;
-  g.fn<MblxyFn>("Mblxy")(B, L, axial(zone), X, Y);
+  g.fn<MblxyFn>("Mblxy")(B, axial(zone) + l, axial(zone), X, Y);
+  finiteResult(X, "gk"), finiteResult(Y, "gk");
+  const std::string axialDeg = fixed(signedDegrees(axial(zone)), 0);
   std::printf(
-      "zone %d (axial meridian %d°)\nX = %.3f m\nY = %.3f m (with the false easting of 500000 m)\n",
-      zone, 6 * zone - 3, X, Y + kFalseEasting);
+      "zone %d (axial meridian %s°)\nX = %s m\nY = %s m (with the false easting of 500000 m)\n",
+      zone, axialDeg.c_str(), fixed(X, 3).c_str(), fixed(Y + kFalseEasting, 3).c_str());
   // The dialogs write the zone number before the easting.
-  std::printf("as the dialogs show it: X = %.1f, Y = %d %.1f\n", X, zone, Y + kFalseEasting);
+  std::printf("as the dialogs show it: X = %s, Y = %d %s\n", fixed(X, 1).c_str(), zone,
+              fixed(Y + kFalseEasting, 1).c_str());
   return 0;
+}
+
+// An easting typed as the dialogs show it, with the zone number in front ("12516750.8"
+// for zone 12): the easting without it, or empty when Text is not of that form.
+std::string withoutZonePrefix(const std::string& text, const std::string& zone) {
+  if (text.size() <= zone.size() || text.compare(0, zone.size(), zone) != 0) return {};
+  const std::string rest = text.substr(zone.size());
+  try {
+    const double y = number(rest, "Y");
+    return y >= 0 && y < 1e6 ? rest : std::string();
+  } catch (const Failure&) {
+    return {};
+  }
 }
 
 int runGeo(const std::vector<std::string>& args) {
@@ -83,9 +120,40 @@ int runGeo(const std::vector<std::string>& args) {
   const Plugin g("Geocalc.so");
   const double X = number(args[0], "X"), Y = number(args[1], "Y");
   const int zone = zoneNumber(args[2]);
+  const double y = Y - kFalseEasting;
   double B = 0, l = 0;
-  g.fn<MxyblFn>("Mxybl")(X, Y - kFalseEasting, B, l);
-  std::printf("B = %s\nL = %s\n", dms(g, B).c_str(), dms(g, axial(zone) + l).c_str());
+  g.fn<MxyblFn>("Mxybl")(X, y, B, l);
+  const std::string zoneText = "zone " + std::to_string(zone);
+  // The series give numbers for any input; only those of a point of the zone are an
+  // answer. The easting first: a wild one spoils the latitude too.
+  if (!std::isfinite(l) || std::fabs(l) > kMaxOffAxial) {
+    std::string why = "geo: Y " + topo::quoteInput(args[1]) + " is no easting of " + zoneText +
+                      " at this X: it gives ";
+    if (!std::isfinite(l) || std::fabs(l) > kPi)
+      why += "no point on the globe";
+    else
+      why += "a point " + degreesText(std::fabs(l)) +
+             "° from the axial meridian, and the zone serves points up to 6° from it";
+    const std::string bare = withoutZonePrefix(args[1], args[2]);
+    if (!bare.empty()) why += "; give Y without the zone number in front (" + bare + ")";
+    throw Failure(why);
+  }
+  if (!std::isfinite(B) || std::fabs(B) > 90 * kDeg)
+    throw Failure("geo: X " + topo::quoteInput(args[0]) + " lies beyond the pole: no point of " +
+                  zoneText + " has it");
+  // A point of the zone goes back to the plane coordinates it came from (the series agree
+  // to millimetres there); what does not was never the image of a point. At the pole
+  // itself there is no way back to try.
+  double X2 = X, y2 = y;
+  try {
+    g.fn<MblxyFn>("Mblxy")(B, l, 0, X2, y2);
+  } catch (const std::exception&) {
+  }
+  if (!(std::hypot(X2 - X, y2 - y) <= 1.0))
+    throw Failure("geo: X " + topo::quoteInput(args[0]) + ", Y " + topo::quoteInput(args[1]) +
+                  " are the plane coordinates of no point of " + zoneText);
+  std::printf("B = %s\nL = %s\n", dms(g, B).c_str(),
+              dms(g, signedDegrees(axial(zone) + l) * kDeg).c_str());
   return 0;
 }
 
@@ -97,8 +165,18 @@ int runInverse(const std::vector<std::string>& args) {
   const double B2 = latitude(p, args[2]), L2 = longitude(p, args[3]);
   double Az = 0, S = 0;
   p.fn<BesselFn>("Bessel")(B1, L1, B2, L2, Az, S);
-  std::printf("azimuth = %s\ndistance = %.3f m\n", dms(p, Az).c_str(), S);
+  std::printf("azimuth = %s\ndistance = %s m\n", dms(p, Az).c_str(), fixed(S, 3).c_str());
   return 0;
+}
+
+// "K-42": a row letter A to V, a dash and a column 1 to 60.
+bool millionSheet(const std::string& s) {
+  if (s.size() < 3 || s[0] < 'A' || s[0] > 'V' || s[1] != '-') return false;
+  const std::string column = s.substr(2);
+  if (column.size() > 2 || column.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  const int c = std::stoi(column);
+  return c >= 1 && c <= 60;
 }
 
 int runSheet(const std::vector<std::string>& args) {
@@ -106,11 +184,20 @@ int runSheet(const std::vector<std::string>& args) {
   const Plugin p("Pointsigns.so");
   const double B = latitude(p, args[0]), L = longitude(p, args[1]);
   if (B <= 0)
-    throw Failure("latitude " + args[0] + ": the sheet scheme names northern sheets only");
+    throw Failure("sheet: latitude " + topo::quoteInput(args[0]) +
+                  ": the sheet scheme names northern sheets only");
+  const auto blmap = p.fn<BLMapFn>("BLMap");
   for (int32_t masht : {1000, 500, 300, 200, 100, 50, 25, 10, 5, 2}) {
     std::string s;
     int32_t n = 0;
-    p.fn<BLMapFn>("BLMap")(masht, B, L, s, n);
+    blmap(masht, B, L, s, n);
+    // The 1:1 000 000 sheet is a row A to V (4 degrees each, up to 88 degrees north) and
+    // a column 1 to 60; at the edges of that range the routine names sheets that are not
+    // there ("@-30" on the equator, "W-30" about the pole).
+    if (masht == 1000 && !millionSheet(s))
+      throw Failure("sheet: latitude " + topo::quoteInput(args[0]) + ", longitude " +
+                    topo::quoteInput(args[1]) + " lie in no sheet of the scheme (BLMap gives \"" +
+                    s + "\"; rows A to V reach from the equator to 88° north)");
     std::printf("1:%-9s %s\n", (std::to_string(masht) + " 000").c_str(), s.c_str());
   }
   return 0;
