@@ -7,13 +7,15 @@
 #include <cstdio>
 #include <numbers>
 #include <span>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "args.h"
 #include "canvas/qt_canvas.h"
 #include "dvarglob.h"
 #include "host.h"
+#include "text/text.h"
 #include "ui/application.h"
 
 namespace topohost {
@@ -35,20 +37,14 @@ using ShowSetkaFn = void(topo::Canvas&, std::span<const RDn>, std::span<const RD
                          std::span<const RDn>, std::span<const RDn>);
 const char* const kUsage =
     "grid OUT.png|OUT.pdf|OUT.svg STEP --rect XMAX XMIN YMAX YMIN | --geo NORTH SOUTH WEST EAST "
-    "L0: the grid lines of a sheet frame (metres; degrees)";
+    "L0: the grid lines of a sheet frame (metres; degrees, decimal or D:M:S)";
 
 double parsed(const std::string& text, const std::string& what) {
-  std::istringstream in(text);
-  double v = 0;
-  in >> v;
-  if (text.empty() || in.fail() || !in.eof() || !std::isfinite(v))
-    throw Failure("grid: " + what + " \"" + text + "\" is not a number");
-  return v;
+  return number(text, "grid: " + what);
 }
 
-double radians(const std::string& text, const std::string& what) {
-  return parsed(text, what) * std::numbers::pi / 180;
-}
+// How far from L0 a corner may lie: the zone and its overlap, as for gk.
+constexpr double kMaxOffAxial = 6 * std::numbers::pi / 180 + 1e-7;
 
 struct Frame {
   std::vector<RDn> corners;  // as SetkaVysot is given them (B, L in geographic mode)
@@ -66,10 +62,21 @@ Frame readFrame(const Plugin& grid, const std::vector<std::string>& a) {
     return f;
   }
   if (a.size() == 8 && a[2] == "--geo") {
-    const double n = radians(a[3], "NORTH"), s = radians(a[4], "SOUTH");
-    const double w = radians(a[5], "WEST"), e = radians(a[6], "EAST");
+    const double n = latitude(grid, a[3], "grid: NORTH"), s = latitude(grid, a[4], "grid: SOUTH");
+    const double w = longitude(grid, a[5], "grid: WEST"), e = longitude(grid, a[6], "grid: EAST");
+    if (!(n > s))
+      throw Failure("grid: NORTH " + topo::quoteInput(a[3]) + " must lie north of SOUTH " +
+                    topo::quoteInput(a[4]));
+    if (!(std::remainder(e - w, 2 * std::numbers::pi) > 0))
+      throw Failure("grid: EAST " + topo::quoteInput(a[6]) + " must lie east of WEST " +
+                    topo::quoteInput(a[5]));
     f.mode = 2;
-    f.l0 = radians(a[7], "L0");
+    f.l0 = longitude(grid, a[7], "grid: L0");
+    for (const auto& [edge, text] : {std::pair{w, a[5]}, std::pair{e, a[6]}})
+      if (std::fabs(std::remainder(edge - f.l0, 2 * std::numbers::pi)) > kMaxOffAxial)
+        throw Failure("grid: the meridian " + topo::quoteInput(text) +
+                      " lies more than 6° from L0 " + topo::quoteInput(a[7]) +
+                      ", beyond what one zone's plane serves");
     f.corners = {{n, w}, {n, e}, {s, e}, {s, w}};
     const auto mblxy = grid.fn<MblxyFn>("Mblxy");
     for (const RDn& c : f.corners) {
@@ -106,15 +113,11 @@ int runGrid(const std::vector<std::string>& args) {
   const auto setWindow = grid.fn<SetMapWindowFn>("SetMapWindow");
   setWindow(xmax, xmin, ymax, ymin, masht);
   std::vector<RDn> west, east, north, south;
-  try {
-    grid.fn<SetkaVysotFn>("SetkaVysot")(step, f.corners, west, east, north, south);
-  } catch (const std::exception& e) {
-    throw Failure(std::string("grid: SetkaVysot: ") + e.what());
-  }
+  grid.fn<SetkaVysotFn>("SetkaVysot")(step, f.corners, west, east, north, south);
   const double m = kMargin / static_cast<double>(masht);
   setWindow(xmax + m, xmin - m, ymax + m, ymin - m, masht);
 
-  topo::ensureApplication();  // the caption's fonts
+  topo::ensureOffscreenApplication();  // the caption's fonts; a file needs no display
   topo::PageOutput page(out, width, height);
   topo::Canvas& c = page.canvas();
   c.setBrush({0xFFFFFF, topo::BrushStyle::Solid});
@@ -136,18 +139,21 @@ int runGrid(const std::vector<std::string>& args) {
     c.lineTo(q.x, q.y);
   }
   c.setFont({"Sans", 14, false, false, 0x000000});
-  char caption[160];
-  std::snprintf(caption, sizeof caption, "step %g m: %zu lines across, %zu lines down", step,
-                east.size(), north.size());
-  c.textOut(kMargin, 10, caption);
-  for (const std::string& file : page.finish()) std::printf("wrote %s\n", file.c_str());
+  c.textOut(kMargin, 10,
+            "step " + shortest(step) + " m: " + std::to_string(east.size()) + " lines across, " +
+                std::to_string(north.size()) + " lines down");
+  std::vector<std::string> files;
+  {
+    const SignalsHeld held;  // the file is written whole or not at all
+    files = page.finish();
+  }
+  for (const std::string& file : files) std::printf("wrote %s\n", file.c_str());
   std::printf("west/east ends: %zu, south/north ends: %zu\n", east.size(), north.size());
+  const auto end = [](const RDn& p) { return fixed(p.X, 3) + " " + fixed(p.Y, 3); };
   for (size_t k = 0; k < north.size(); ++k)
-    std::printf("  N-S %2zu: %.3f %.3f -> %.3f %.3f\n", k, north[k].X, north[k].Y, south[k].X,
-                south[k].Y);
+    std::printf("  N-S %2zu: %s -> %s\n", k, end(north[k]).c_str(), end(south[k]).c_str());
   for (size_t k = 0; k < east.size(); ++k)
-    std::printf("  W-E %2zu: %.3f %.3f -> %.3f %.3f\n", k, west[k].X, west[k].Y, east[k].X,
-                east[k].Y);
+    std::printf("  W-E %2zu: %s -> %s\n", k, end(west[k]).c_str(), end(east[k]).c_str());
   return 0;
 }
 
