@@ -9,11 +9,13 @@
 #include <QDialog>
 #include <QListWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "args.h"
 #include "dialog_run.h"
 #include "files/files.h"
 #include "host.h"
@@ -68,46 +70,89 @@ const std::vector<std::string> kDistrictSample = {
 
 // Sample lists put beside topohost for one run: only files that are not there yet are
 // written, and exactly those are removed again, so the lists of a user stay untouched.
+// Each is marked for removal before it is written, so that SIGINT or SIGTERM during the
+// run (the dialog waits on screen) takes them away too; signals wait while one is
+// being written.
 class LayerSamples {
  public:
   explicit LayerSamples(const std::string& folder) {
-    for (const SampleFile& f : kLayerSamples) {
-      const std::string path = folder + f.name;
-      if (topo::FileExists(path)) continue;
-      topo::replaceFile(path, topo::rtfFromLines(f.lines));
-      written_.push_back(path);
+    const SignalsHeld held;
+    try {
+      for (const SampleFile& f : kLayerSamples) {
+        const std::string path = folder + f.name;
+        if (topo::FileExists(path)) continue;
+        removeOnInterrupt(path);
+        written_.push_back(path);
+        topo::replaceFile(path, topo::rtfFromLines(f.lines));
+      }
+    } catch (...) {
+      remove();
+      throw;
     }
   }
   ~LayerSamples() {
-    for (const std::string& path : written_) ::unlink(path.c_str());
+    const SignalsHeld held;
+    remove();
   }
   LayerSamples(const LayerSamples&) = delete;
   LayerSamples& operator=(const LayerSamples&) = delete;
 
  private:
+  void remove() {
+    for (const std::string& path : written_) {
+      ::unlink(path.c_str());
+      unmarkOnInterrupt(path);
+    }
+    written_.clear();
+  }
   std::vector<std::string> written_;
 };
 
-// A folder of sample region and district lists, removed at the end of the run.
+// A folder of sample region and district lists, made afresh for the run (never one
+// that is there already) and removed at its end, or on SIGINT or SIGTERM.
 class RegionSamples {
  public:
   RegionSamples() {
-    dir_ = fs::temp_directory_path() / ("topohost_regions_" + std::to_string(::getpid()));
-    fs::create_directories(dir_ / kSampleRegion);
-    topo::writeTextLines((dir_ / "Viloyats.txt").string(), kRegionSample);
-    topo::writeTextLines((dir_ / kSampleRegion / (std::string(kSampleRegion) + ".ray")).string(),
-                         kDistrictSample);
+    const SignalsHeld held;
+    std::string pattern = (fs::temp_directory_path() / "topohost_regions_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw Failure("regions: cannot make a folder for the sample lists in " +
+                    fs::temp_directory_path().string());
+    dir_ = pattern;
+    const fs::path region = dir_ / kSampleRegion;
+    const fs::path regions = dir_ / "Viloyats.txt";
+    const fs::path districts = region / (std::string(kSampleRegion) + ".ray");
+    try {
+      // Marked in the order of making: a signal removes them in the reverse one.
+      for (const fs::path& p : {dir_, region, regions, districts}) {
+        removeOnInterrupt(p.string());
+        marked_.push_back(p.string());
+      }
+      fs::create_directory(region);
+      topo::writeTextLines(regions.string(), kRegionSample);
+      topo::writeTextLines(districts.string(), kDistrictSample);
+    } catch (...) {
+      remove();
+      throw;
+    }
   }
   ~RegionSamples() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
+    const SignalsHeld held;
+    remove();
   }
   RegionSamples(const RegionSamples&) = delete;
   RegionSamples& operator=(const RegionSamples&) = delete;
   std::string dir() const { return dir_.string(); }
 
  private:
+  void remove() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+    for (const std::string& p : marked_) unmarkOnInterrupt(p);
+    marked_.clear();
+  }
   fs::path dir_;
+  std::vector<std::string> marked_;
 };
 
 struct ListArgs {
@@ -124,11 +169,7 @@ struct ListArgs {
 ListArgs parseArgs(const std::string& cmd, const std::vector<std::string>& args) {
   ListArgs a;
   const auto number = [&](const std::string& option, const std::string& text) {
-    try {
-      return topo::strToInt(text);
-    } catch (const std::exception&) {
-      throw Failure(cmd + ": " + option + " takes a whole number, not \"" + text + "\"");
-    }
+    return wholeNumber(text, cmd + ": " + option);
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& s = args[i];
@@ -156,19 +197,24 @@ ListArgs parseArgs(const std::string& cmd, const std::vector<std::string>& args)
     }
   }
   requirePngShot(cmd, a.shot);
+  if (!a.picks.empty() && a.shot.empty())
+    throw Failure(cmd + ": --pick works on the offscreen run; add --shot OUT.png");
   return a;
 }
 
 // The picked rows are selected in the dialog's list, or ticked where its rows are tick
-// boxes.
-void pickRows(QDialog& d, const std::vector<int>& picks) {
+// boxes. A pick that cannot be made fails the run: the dialog is then closed without a
+// shot and without being confirmed.
+void pickRows(const std::string& cmd, QDialog& d, const std::vector<int>& picks) {
+  if (picks.empty()) return;
   auto* list = d.findChild<QListWidget*>();
-  if (list == nullptr) return;
+  if (list == nullptr) throw Failure(cmd + ": the dialog has no list to pick from");
   for (const int row : picks) {
-    if (row >= list->count()) {
-      std::fprintf(stderr, "topohost: the list has no row %d\n", row);
-      continue;
-    }
+    if (row >= list->count())
+      throw Failure(cmd + ": --pick " + std::to_string(row) + ": the list has " +
+                    (list->count() == 0
+                         ? std::string("no rows")
+                         : "rows 0 to " + std::to_string(list->count() - 1) + " only"));
     QListWidgetItem* item = list->item(row);
     if (item->data(Qt::CheckStateRole).isValid())  // a tick box
       item->setCheckState(Qt::Checked);
@@ -183,13 +229,12 @@ void pickRows(QDialog& d, const std::vector<int>& picks) {
 template <class Call>
 int runListDialog(const std::string& cmd, const ListArgs& a, const char* confirm, Call call) {
   ShotSteps steps;
-  steps.prepare = [&a](QDialog& d) { pickRows(d, a.picks); };
+  steps.prepare = [&a, cmd](QDialog& d) { pickRows(cmd, d, a.picks); };
   steps.close = [&a, confirm](QDialog& d) {
+    if (a.picks.empty()) return d.reject();
     auto* ok = d.findChild<QAbstractButton*>(QString::fromLatin1(confirm));
-    if (!a.picks.empty() && ok != nullptr)
-      ok->click();
-    else
-      d.reject();
+    if (ok == nullptr) throw Failure(std::string("the dialog has no button ") + confirm);
+    ok->click();
   };
   return runDialog(cmd, a.shot, steps, [&](topo::WindowHandle owner) {
     const Plugin dialogs("Sheetdialogs.so");
@@ -234,6 +279,9 @@ int runRegions(const std::vector<std::string>& args) {
   } else {
     if (a.plain.size() != 1) throw Failure("regions: give the folder of the lists (or --sample)");
     dir = a.plain.front();
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec))
+      throw Failure("regions: " + topo::quoteInput(dir) + " is no folder (of Viloyats.txt)");
   }
   std::string region = a.district;
   if (a.sample && a.hasDistrict && region.empty()) region = kSampleRegion;
