@@ -3,6 +3,7 @@
 // offscreen with --shot.
 #include <cstdio>
 
+#include "args.h"
 #include "colours/colours.h"
 #include "dialog_run.h"
 #include "host.h"
@@ -12,6 +13,10 @@
 namespace topohost {
 
 namespace {
+
+// Sizes beyond any lettering of a map sheet.
+constexpr int32_t kMaxSize = 1000;
+constexpr int kMaxHeightMm = 1000;
 
 struct FontArgs {
   std::string kind, sample = "Ташкент", name = "Times New Roman";
@@ -36,9 +41,12 @@ FontArgs parse(const std::vector<std::string>& args) {
       } else if (s == "--name" && more) {
         a.name = args[++i];
       } else if (s == "--size" && more) {
-        a.size = topo::strToInt(args[++i]);
+        a.size = wholeNumber(args[++i], "fonts: --size (pixels)", 1, kMaxSize);
       } else if (s == "--height" && more) {
-        a.height = topo::readReal(args[++i]);
+        a.height = number(args[++i], "fonts: --height (mm)");
+        if (a.height < 0 || a.height > kMaxHeightMm)
+          throw Failure("fonts: --height " + topo::quoteInput(args[i]) + " lies outside 0.." +
+                        std::to_string(kMaxHeightMm) + " mm");
       } else if (s == "--color" && more) {
         a.color = topo::StringToColor(args[++i]);
       } else if (a.kind.empty() && s.rfind("--", 0) != 0) {

@@ -6,16 +6,16 @@
 // with each control point taken back to its pixel.
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "args.h"
 #include "dvarglob.h"
 #include "files/files.h"
 #include "host.h"
 #include "orientation/orientation.h"
+#include "text/text.h"
 
 namespace topohost {
 
@@ -36,26 +36,34 @@ struct Control {
   int32_t count = 0;
 };
 
+// The fields of a line, split at blanks and tabs.
+std::vector<std::string> fieldsOf(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t i = 0;
+  while (true) {
+    i = line.find_first_not_of(" \t\r", i);
+    if (i == std::string::npos) return fields;
+    const size_t end = line.find_first_of(" \t\r", i);
+    fields.push_back(line.substr(i, end - i));
+    if (end == std::string::npos) return fields;
+    i = end;
+  }
+}
+
 Control readPoints(const std::string& file, bool latlon) {
-  std::ifstream in(file);
-  if (!in) throw Failure("orient: cannot read " + file);
   Control c;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  const std::vector<std::string> lines = topo::readTextLines(file);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    std::string line = lines[k];
     if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream fields(line);
+    const std::vector<std::string> fields = fieldsOf(line);
+    if (fields.empty()) continue;
+    const std::string where = "orient: " + file + ":" + std::to_string(k + 1);
+    if (fields.size() != 4) throw Failure(where + ": give four numbers, column row X Y");
     double v[4];
-    size_t n = 0;
-    while (n < 4 && fields >> v[n]) ++n;
-    if (n == 0 && fields.eof()) continue;
-    std::string rest;
-    if (n < 4 || (fields >> rest) || !fields.eof())
-      throw Failure("orient: " + file + ":" + std::to_string(number) +
-                    ": give four numbers, column row X Y");
-    for (double x : v)
-      if (!std::isfinite(x))
-        throw Failure("orient: " + file + ":" + std::to_string(number) +
-                      ": a number that is not finite");
+    for (int i = 0; i < 4; ++i) v[i] = number(fields[i], where);
+    if (latlon && (std::fabs(v[2]) > 90 || std::fabs(v[3]) > 180))
+      throw Failure(where + ": latitude and longitude lie within -90..90 and -180..180 degrees");
     if (c.count == topo::kOrnMaxPoints)
       throw Failure("orient: at most " + std::to_string(topo::kOrnMaxPoints) + " control points");
     c.img[c.count] = {v[0], v[1]};
@@ -73,8 +81,10 @@ int runOrient(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--latlon" && i + 1 < args.size()) {
       latlon = true;
-      std::istringstream in(args[++i]);
-      if (!(in >> l0) || !in.eof()) throw Failure("orient: L0 \"" + args[i] + "\" is not a number");
+      l0 = number(args[++i], "orient: L0");
+      if (std::fabs(l0) > 180)
+        throw Failure("orient: L0 " + topo::quoteInput(args[i]) +
+                      " lies outside -180..180 degrees");
       l0 *= kDeg;
     } else if (args[i] == "--geodetic") {
       geodetic = true;
@@ -99,29 +109,43 @@ int runOrient(const std::vector<std::string>& args) {
     throw Failure(std::string("orient: NormalUrvM: ") + e.what());
   }
 
+  // Each control point back to its pixel, before anything is printed: a fit that cannot
+  // take a point back fails the run without half a report.
+  const auto zemCoordInt = dialogs.fn<topo::ZemCoordIntFn>("ZemCoordInt");
+  std::vector<topo::RNn> pixels(c.count);
+  try {
+    for (int32_t i = 0; i < c.count; ++i)
+      zemCoordInt(pixels[i].X, pixels[i].Y, c.gnd[i].X, c.gnd[i].Y, mode, l0, r);
+  } catch (const std::exception& e) {
+    throw Failure(std::string("orient: ZemCoordInt on the fitted record: ") + e.what());
+  }
+
   const bool geoRecord = mode == 2 && geo == 1;
   std::printf("record (%s):\n", geoRecord ? "geodetic" : "plane");
   const char* unit = geoRecord ? " rad" : " m";
-  std::printf("  Xmax %.10g%s  Xmin %.10g%s\n  Ymax %.10g%s  Ymin %.10g%s\n", r.Xmax, unit, r.Xmin,
-              unit, r.Ymax, unit, r.Ymin, unit);
-  std::printf("  U0 %.6f  V0 %.6f px\n  X0 %.4f  Y0 %.4f m  L0 %.10g rad\n", r.U0, r.V0, r.X0, r.Y0,
-              r.L0);
-  std::printf("  A %.12g  B %.12g  (turn %.6f deg, similarity factor %.12g)\n", r.A, r.B,
-              std::atan2(r.B, 1 - r.A) / kDeg, std::hypot(1 - r.A, r.B));
-  std::printf("  S %.9g m/px  Kx %.12g  Ky %.12g  Mode %u  Geo %u\n", r.S, r.Kx, r.Ky, r.Mode,
-              r.Geo);
+  const auto g = [](double v, int digits) { return general(v, digits); };
+  std::printf("  Xmax %s%s  Xmin %s%s\n  Ymax %s%s  Ymin %s%s\n", g(r.Xmax, 10).c_str(), unit,
+              g(r.Xmin, 10).c_str(), unit, g(r.Ymax, 10).c_str(), unit, g(r.Ymin, 10).c_str(),
+              unit);
+  std::printf("  U0 %s  V0 %s px\n  X0 %s  Y0 %s m  L0 %s rad\n", fixed(r.U0, 6).c_str(),
+              fixed(r.V0, 6).c_str(), fixed(r.X0, 4).c_str(), fixed(r.Y0, 4).c_str(),
+              g(r.L0, 10).c_str());
+  std::printf("  A %s  B %s  (turn %s deg, similarity factor %s)\n", g(r.A, 12).c_str(),
+              g(r.B, 12).c_str(), fixed(std::atan2(r.B, 1 - r.A) / kDeg, 6).c_str(),
+              g(std::hypot(1 - r.A, r.B), 12).c_str());
+  std::printf("  S %s m/px  Kx %s  Ky %s  Mode %u  Geo %u\n", g(r.S, 9).c_str(),
+              g(r.Kx, 12).c_str(), g(r.Ky, 12).c_str(), r.Mode, r.Geo);
   std::printf("residuals (ground minus fit, m) and the pixel of each control point:\n");
-  const auto zemCoordInt = dialogs.fn<topo::ZemCoordIntFn>("ZemCoordInt");
   double sum = 0;
   for (int32_t i = 0; i < c.count; ++i) {
-    int32_t px = 0, py = 0;
-    zemCoordInt(px, py, c.gnd[i].X, c.gnd[i].Y, mode, l0, r);
+    const int32_t px = pixels[i].X, py = pixels[i].Y;
     const RDn& d = resid[i + 1];
     sum += d.X * d.X + d.Y * d.Y;
-    std::printf("  %d: dX %+.4f dY %+.4f   pixel %g %g -> %d %d\n", i + 1, d.X, d.Y, c.img[i].X,
-                c.img[i].Y, px, py);
+    std::printf("  %d: dX %s dY %s   pixel %s %s -> %d %d\n", i + 1, fixed(d.X, 4, true).c_str(),
+                fixed(d.Y, 4, true).c_str(), g(c.img[i].X, 6).c_str(), g(c.img[i].Y, 6).c_str(), px,
+                py);
   }
-  std::printf("  rms %.4f m\n", std::sqrt(sum / c.count));
+  std::printf("  rms %s m\n", fixed(std::sqrt(sum / c.count), 4).c_str());
   for (const char* ext : {".ort", geoRecord ? ".orn" : ".orm", ".dor"})
     std::printf("wrote %s\n", topo::ChangeFileExt(plain[1], ext).c_str());
   return 0;

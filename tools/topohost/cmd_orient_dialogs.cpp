@@ -14,6 +14,7 @@
 #include "args.h"
 #include "dialog_run.h"
 #include "dvarglob.h"
+#include "files/files.h"
 #include "host.h"
 #include "text/text.h"
 #include "ui/form.h"
@@ -30,8 +31,8 @@ std::string fixed(double v, int d) { return topo::formatFixed(v, 0, d); }
 
 constexpr const char* kUsage =
     "orientdlg [--shot OUT.png] entry [--heights] B L | resid DX DY [DX DY ...] | view FILE.dor: "
-    "the control-point entry (B, L in decimal degrees), the residual grid, the residual "
-    "file viewer";
+    "the control-point entry (B, L in degrees, decimal or D:M:S), the residual grid, the "
+    "residual file viewer";
 
 int runOrientDialogs(const Args& args) {
   std::string shot;
@@ -57,7 +58,8 @@ int runOrientDialogs(const Args& args) {
   if (form == "entry") {
     if (rest.size() != 2) throw Failure("orientdlg entry [--heights] B L");
     const double kRad = std::numbers::pi / 180;
-    double x = number(rest[0]) * kRad, y = number(rest[1]) * kRad, h = 0, ldeg = 0;
+    double x = latitude(dialogs, rest[0], "orientdlg entry: B");
+    double y = longitude(dialogs, rest[1], "orientdlg entry: L"), h = 0, ldeg = 0;
     uint8_t kind = 0;
     auto* f =
         dialogs.fn<void(W, uint8_t, double&, double&, double&, double&, uint8_t&)>("ShowOrnDlgFrm");
@@ -83,6 +85,9 @@ int runOrientDialogs(const Args& args) {
   }
   if (form == "view") {
     if (rest.size() != 1) throw Failure("orientdlg view FILE.dor");
+    // The viewer reports a file it cannot read in a message box and opens empty; the
+    // command fails on it instead, before any dialog.
+    topo::readFileBytes(rest[0]);
     auto* f = dialogs.fn<void(W, const std::string&)>("ShowOrnPresizFrm");
     return run([&](W owner) { f(owner, rest[0]); });
   }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "args.h"
 #include "dialog_run.h"
 #include "host.h"
 #include "text/text.h"
@@ -41,9 +42,9 @@ int runPrint(const std::vector<std::string>& args) {
                     uint8_t&, uint8_t&);
     return run([&](topo::WindowHandle owner) {
       dialogs.fn<Fn>("ShowPrnEshelFrm")(owner, factor, scale, fmt, frame, grid, adj, east);
-      std::printf(
-          "Factor %.10Lg, Scale %s, Fmt %d, Frame %d, GridOnly %d, AdjZone %d, AdjEast %d\n",
-          factor, topo::formatFixed(scale, 0, 1).c_str(), fmt, frame, grid, adj, east);
+      std::printf("Factor %s, Scale %s, Fmt %d, Frame %d, GridOnly %d, AdjZone %d, AdjEast %d\n",
+                  general(static_cast<double>(factor), 10).c_str(),
+                  topo::formatFixed(scale, 0, 1).c_str(), fmt, frame, grid, adj, east);
     });
   }
   if (kind == "raster") {

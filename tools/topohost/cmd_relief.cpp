@@ -19,7 +19,10 @@ using Args = std::vector<std::string>;
 
 std::string coord(double v) { return topo::formatFixed(v, 0, 3); }
 
-void printCorners(const topo::TDn& q) {
+// The corners, once all of them are finite (coordinates near the largest doubles give
+// corners beyond them).
+void printCorners(const std::string& cmd, const topo::TDn& q) {
+  for (const topo::RDn& p : q) finiteResult(p.X, cmd), finiteResult(p.Y, cmd);
   const char* const names[4] = {"Q[0]", "Q[1]", "Q[2]", "Q[3]"};
   for (int i = 0; i < 4; ++i)
     std::printf("%s %s %s\n", names[i], coord(q[i].X).c_str(), coord(q[i].Y).c_str());
@@ -49,7 +52,7 @@ int runSquare(const Args& args) {
   grid.fn<void(double, double, double, topo::TDn&)>("DnRec")(number(args[0], "relief-square"),
                                                              number(args[1], "relief-square"),
                                                              number(args[2], "relief-square"), q);
-  printCorners(q);
+  printCorners("relief-square", q);
   return 0;
 }
 
@@ -62,7 +65,7 @@ int runBand(const Args& args) {
   // The export takes both X first, then both Y.
   grid.fn<void(double, double, double, double, double, topo::TDn&)>("RDN")(v[0], v[2], v[1], v[3],
                                                                            v[4], q);
-  printCorners(q);
+  printCorners("relief-band", q);
   return 0;
 }
 

@@ -35,11 +35,18 @@ using CircleFn = void(Canvas&, std::span<const RNn>, uint8_t, int32_t, std::span
 using CentrFn = void(std::span<const RNn>, int32_t, double, double, double, int32_t&, int32_t&);
 using RectFn = void(std::vector<RDn>&);
 
+// Whether a Sheetdialogs.so from either folder that Screensigns.so looks in (the
+// program's, its own) is in the process.
 bool sheetdialogsLoaded() {
-  const std::string path = topo::programFolder() + "Sheetdialogs.so";
-  void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-  if (h != nullptr) dlclose(h);
-  return h != nullptr;
+  const std::string own = pluginPath("Screensigns.so");
+  for (const std::string& folder : {topo::programFolder(), own.substr(0, own.rfind('/') + 1)}) {
+    void* h = dlopen((folder + "Sheetdialogs.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (h != nullptr) {
+      dlclose(h);
+      return true;
+    }
+  }
+  return false;
 }
 
 // A wavy line across the cell, with a break point when asked.
@@ -93,7 +100,9 @@ int runScreen(const std::vector<std::string>& args) {
     const bool after = sheetdialogsLoaded();
     std::printf("Sheetdialogs.so before loading Screensigns.so: %s; after: %s\n",
                 before ? "loaded" : "not loaded", after ? "loaded" : "not loaded");
-    return before || !after ? 1 : 0;
+    if (before || !after)
+      throw Failure("screen --binding: loading Screensigns.so did not bind Sheetdialogs.so");
+    return 0;
   }
   if (args.empty())
     throw Failure("screen: name at least one output file (.png, .pdf or .svg), or --binding");

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <numbers>
 
 #include "args.h"
 #include "dialog_run.h"
@@ -22,15 +21,8 @@ using Args = std::vector<std::string>;
 
 double numberArg(const std::string& s) { return number(s, "sheetform"); }
 
-int32_t intArg(const std::string& s) {
-  try {
-    return topo::strToInt(s);
-  } catch (const std::exception&) {
-    throw Failure("sheetform: \"" + s + "\" is not a whole number");
-  }
-}
-
-double radians(const std::string& degrees) { return numberArg(degrees) * std::numbers::pi / 180; }
+// Counts and sizes: whole numbers from 0.
+int32_t countArg(const std::string& s) { return wholeNumber(s, "sheetform", 0); }
 
 void printRing(const topo::TDn& pts, uint8_t ok) {
   std::printf("Ok %d\n", ok);
@@ -64,13 +56,17 @@ const std::map<std::string, Form>& forms() {
           printRing(pts, ok);
         }}},
       {"regions",
-       {"L0 BNORTH BSOUTH LEAST LWEST: the region corners in degrees (decimal)", 5,
+       {"L0 BNORTH BSOUTH LEAST LWEST: the region corners in degrees (decimal or D:M:S)", 5,
         [](const Plugin& p, W h, const Args& a) {
           topo::TDn pts;
           uint8_t ok = 0;
+          const double l0 = longitude(p, a[0], "sheetform regions: L0");
+          const double bn = latitude(p, a[1], "sheetform regions: BNORTH");
+          const double bs = latitude(p, a[2], "sheetform regions: BSOUTH");
+          const double le = longitude(p, a[3], "sheetform regions: LEAST");
+          const double lw = longitude(p, a[4], "sheetform regions: LWEST");
           p.fn<void(W, topo::TDn&, double, double, double, double, double, uint8_t&)>(
-              "ShowDivideMapFrm")(h, pts, radians(a[0]), radians(a[1]), radians(a[2]),
-                                  radians(a[3]), radians(a[4]), ok);
+              "ShowDivideMapFrm")(h, pts, l0, bn, bs, le, lw, ok);
           printRing(pts, ok);
         }}},
       {"echel",
@@ -84,13 +80,13 @@ const std::map<std::string, Form>& forms() {
       {"propimg",
        {"W H COLOUR: the image information", 3,
         [](const Plugin& p, W h, const Args& a) {
-          p.fn<void(W, int32_t, int32_t, const std::string&)>("ShowPropImgFrm")(h, intArg(a[0]),
-                                                                                intArg(a[1]), a[2]);
+          p.fn<void(W, int32_t, int32_t, const std::string&)>("ShowPropImgFrm")(
+              h, countArg(a[0]), countArg(a[1]), a[2]);
         }}},
       {"infofile",
        {"NOBJ NNAMES: the file information", 2,
         [](const Plugin& p, W h, const Args& a) {
-          p.fn<void(W, int32_t, int32_t)>("ShowInfoFileFrm")(h, intArg(a[0]), intArg(a[1]));
+          p.fn<void(W, int32_t, int32_t)>("ShowInfoFileFrm")(h, countArg(a[0]), countArg(a[1]));
         }}},
       {"larger",
        {": the whole or half width", 0,

@@ -18,7 +18,8 @@ int runSingles(const std::vector<std::string>& args) {
   if (args.empty()) throw Failure("singles: name at least one output file (.png, .pdf or .svg)");
   const Plugin ps("Pointsigns.so");
   const auto square = ps.fn<void(Canvas&, int32_t, int32_t, int32_t, double)>("PrnMSquare");
-  const auto opora = ps.fn<void(Canvas&, int32_t, int32_t, int32_t, int32_t, double)>("OporaMetall");
+  const auto opora =
+      ps.fn<void(Canvas&, int32_t, int32_t, int32_t, int32_t, double)>("OporaMetall");
   const auto most = ps.fn<void(Canvas&, int32_t, int32_t, int32_t, double, double)>("PrnMost");
   const auto most3 = ps.fn<void(Canvas&, int32_t, int32_t, int32_t, double, double)>("PrnMost3");
   const auto luk = ps.fn<void(Canvas&, int32_t, int32_t, int32_t)>("PrnLuk");
@@ -28,7 +29,8 @@ int runSingles(const std::vector<std::string>& args) {
   const auto zaboloch = ps.fn<void(Canvas&, int32_t, int32_t, int32_t)>("PrnZaboloch");
 
   const std::vector<Cell> cells = {
-      {"PrnMSquare 60, 30°", [=](Canvas& c, int32_t x, int32_t y) { square(c, x, y, 60, 30 * kDeg); }},
+      {"PrnMSquare 60, 30°",
+       [=](Canvas& c, int32_t x, int32_t y) { square(c, x, y, 60, 30 * kDeg); }},
       {"OporaMetall 40x16, 30°",
        [=](Canvas& c, int32_t x, int32_t y) { opora(c, 40, 16, x, y, 30 * kDeg); }},
       {"PrnMost 100, w 24, 0°",

@@ -4,6 +4,7 @@
 // dialog.
 #include <cstdio>
 
+#include "args.h"
 #include "dialog_run.h"
 #include "helpmat.h"
 #include "host.h"
@@ -40,12 +41,7 @@ TrapArgs parseArgs(const std::string& cmd, const std::vector<std::string>& args,
   }
   if (plain.size() != 2) throw Failure(cmd + ": give a nomenclature and a scale denominator");
   a.nomen = plain[0];
-  try {
-    a.scale = topo::strToInt(plain[1]);
-  } catch (const std::exception&) {
-    throw Failure(cmd + ": the scale \"" + plain[1] + "\" is not a whole number");
-  }
-  if (a.scale <= 0) throw Failure(cmd + ": the scale denominator must be positive");
+  a.scale = wholeNumber(plain[1], cmd + ": the scale denominator", 1);
   return a;
 }
 
@@ -62,10 +58,16 @@ int runTrap(const std::vector<std::string>& args) {
 
 int runTrapText(const std::vector<std::string>& args) {
   const TrapArgs a = parseArgs("trap-text", args, false);
-  topo::loadGeocalc();
-  struct Unbind {
-    ~Unbind() { topo::freeGeocalc(); }
-  } unbind;
+  // The computations bind Geocalc as the dialog library does; here it is the one of the
+  // plug-in folder (beside topohost, or the installed ../lib/topokit), which the loader
+  // of topohost's own code would not look in.
+  const Plugin geocalc("Geocalc.so");
+  struct Bind {
+    explicit Bind(const Plugin& p) {
+      topo::hGeocalc = reinterpret_cast<topo::ModuleHandle>(p.handle());
+    }
+    ~Bind() { topo::hGeocalc = 0; }
+  } bind(geocalc);
   uint8_t ok = 0;
   if (a.mode == '?')
     topo::ParseNomenLocal(a.scale, a.nomen, ok);
