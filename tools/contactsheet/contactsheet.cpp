@@ -85,8 +85,13 @@ std::vector<std::string> drawSheet(const std::vector<Entry>& entries, const std:
 }  // namespace
 
 int main(int argc, char** argv) {
+  const char* const usage = "usage: contactsheet OUTPUT.png|OUTPUT.pdf|OUTPUT.svg ...\n";
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::fputs(usage, stdout);
+    return 0;
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: contactsheet OUTPUT.png|OUTPUT.pdf|OUTPUT.svg ...\n");
+    std::fputs(usage, stderr);
     return 2;
   }
   std::vector<Entry> entries;
