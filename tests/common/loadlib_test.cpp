@@ -1,10 +1,12 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "dvarglob.h"
+#include "host_run.h"
 #include "loader/dynlib.h"
 #include "plugins.h"
 #include "ui/message.h"
@@ -166,6 +168,156 @@ TEST_F(Loader, FreeLibOfZeroStillSetsZero) {
   topo::ModuleHandle h = 0;
   EXPECT_NO_THROW(topo::FreeLib(h));
   EXPECT_EQ(h, 0u);
+}
+
+// A map folder of the user's holding the planted library under each of Names; any run
+// of its code leaves a ".ran" file beside the copy that ran.
+class MapFolder {
+ public:
+  explicit MapFolder(const std::vector<std::string>& names) : dir_("mapfolder") {
+    for (const std::string& n : names) fs::copy_file(TOPO_PLANTED_LIBRARY, dir_.path() / n);
+  }
+  const fs::path& path() const { return dir_.path(); }
+  fs::path envMarker() const { return dir_.path() / "marker-by-environment"; }
+  // The markers that a run of planted code left.
+  std::vector<std::string> markers() const {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir_.path()))
+      if (e.path().extension() == ".ran" || e.path() == envMarker())
+        found.push_back(e.path().filename().string());
+    return found;
+  }
+
+ private:
+  topotest::ScratchDir dir_;
+};
+
+// The file of the module that Handle holds.
+std::string moduleFile(topo::ModuleHandle h) {
+  link_map* map = nullptr;
+  if (dlinfo(reinterpret_cast<void*>(h), RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) return {};
+  return map->l_name;
+}
+
+// Without this the tests below could pass with a planted library that marks nothing.
+TEST(PlantedLibrary, LeavesItsMarkerWhenItIsLoaded) {
+  const MapFolder folder({"Control.so"});
+  ASSERT_TRUE(folder.markers().empty());
+  void* h = dlopen((folder.path() / "Control.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(h, nullptr) << dlerror();
+  dlclose(h);
+  EXPECT_EQ(folder.markers(), std::vector<std::string>{"Control.so.ran"});
+}
+
+// The current folder holds a planted library under the name asked for (and under the
+// ".so" name that a ".dll" name is also sought by). With the real library in the
+// program's folder that one is loaded; with none anywhere nothing is; the planted code
+// never runs.
+TEST_F(Loader, APlantedLibraryInTheCurrentFolderNeverRuns) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> planted;
+    std::string real;  // the file loaded, from bin/; empty: none is found
+  };
+  const std::string bin = topotest::binDir();
+  const Case cases[] = {
+      {"Geocalc.so", {"Geocalc.so"}, bin + "Geocalc.so"},
+      {"Geocalc.dll", {"Geocalc.dll", "Geocalc.so"}, bin + "Geocalc.so"},
+      {"Reliefgrid.so", {"Reliefgrid.so"}, bin + "Reliefgrid.so"},
+      {"Planted.so", {"Planted.so"}, ""},
+      {"Planted.dll", {"Planted.dll", "Planted.so"}, ""},
+  };
+  const fs::path cwd = fs::current_path();
+  for (const Case& c : cases) {
+    const MapFolder folder(c.planted);
+    fs::current_path(folder.path());
+    messages_.clear();
+    topo::ModuleHandle h = 0;
+    const bool ok = topo::LoadLib(h, c.name);
+    fs::current_path(cwd);
+    EXPECT_EQ(ok, !c.real.empty()) << c.name;
+    if (ok) {
+      EXPECT_EQ(moduleFile(h), c.real) << c.name;
+      EXPECT_TRUE(messages_.empty()) << c.name;
+    } else {
+      EXPECT_EQ(messages_, std::vector<std::string>{"Library " + c.name + " fail"}) << c.name;
+    }
+    topo::FreeLib(h);
+    EXPECT_EQ(folder.markers(), std::vector<std::string>{}) << c.name;
+  }
+}
+
+// The editor's way: the host runs in a map folder that holds planted copies of the maths
+// library and the dialog library, with empty entries in LD_LIBRARY_PATH (each of which
+// means the current folder to the system's own search). The plug-ins bind their
+// libraries from the plug-in folder when it has them, and otherwise report them missing;
+// the planted copies never run. topohost is copied out with only the plug-ins named,
+// beside it or in ../lib/topokit as installed, so that the program's folder holds
+// nothing else.
+TEST(LoaderInAHost, PlantedLibrariesInTheMapFolderNeverRun) {
+  using Layout = topotest::HostCopy::Layout;
+  struct Case {
+    const char* what;
+    Layout layout;
+    std::vector<std::string> plugins;
+    std::vector<std::string> args;
+    int exitCode;
+    bool missing;  // whether the run reports the bound library missing
+  };
+  const std::vector<std::string> trap = {"trap", "--shot", "shot.png", "N-37-144", "100000"};
+  const Case cases[] = {
+      {"Geocalc.so beside the dialog library, installed",
+       Layout::Installed,
+       {"Sheetdialogs.so", "Geocalc.so"},
+       trap,
+       0,
+       false},
+      {"no Geocalc.so beside the dialog library, installed",
+       Layout::Installed,
+       {"Sheetdialogs.so"},
+       trap,
+       0,
+       true},
+      {"Geocalc.so beside the dialog library, flat",
+       Layout::Flat,
+       {"Sheetdialogs.so", "Geocalc.so"},
+       trap,
+       0,
+       false},
+      {"no Geocalc.so, flat", Layout::Flat, {"Sheetdialogs.so"}, trap, 0, true},
+      {"Sheetdialogs.so beside the screen symbols",
+       Layout::Installed,
+       {"Screensigns.so", "Sheetdialogs.so", "Geocalc.so"},
+       {"screen", "--binding"},
+       0,
+       false},
+      {"no Sheetdialogs.so beside the screen symbols",
+       Layout::Installed,
+       {"Screensigns.so"},
+       {"screen", "--binding"},
+       1,
+       true},
+  };
+  for (const Case& c : cases) {
+    for (const char* libraryPath : {":", "/nonexistent::/nowhere", "::"}) {
+      const topotest::HostCopy host(c.layout, c.plugins);
+      const MapFolder folder({"Geocalc.so", "Geocalc.dll", "Sheetdialogs.so", "Sheetdialogs.dll"});
+      topotest::RunOptions o;
+      o.args = c.args;
+      o.cwd = folder.path().string();
+      o.env = {{"LD_LIBRARY_PATH", libraryPath},
+               {"QT_QPA_PLATFORM", "offscreen"},
+               {"TOPO_PLANTED_MARKER", folder.envMarker().string()}};
+      const topotest::RunResult r = topotest::runProgram(host.program().string(), o);
+      const std::string where = std::string(c.what) + ", LD_LIBRARY_PATH=\"" + libraryPath +
+                                "\": " + topotest::describe(r);
+      EXPECT_TRUE(r.exited) << where;
+      EXPECT_EQ(r.exitCode, c.exitCode) << where;
+      const bool reported = (r.out + r.err).find(" fail") != std::string::npos;
+      EXPECT_EQ(reported, c.missing) << where;
+      EXPECT_EQ(folder.markers(), std::vector<std::string>{}) << where;
+    }
+  }
 }
 
 }  // namespace
