@@ -107,24 +107,45 @@ double lengthOf(std::span<const RNn> pts) {
   return BLen;
 }
 
-void slopeMark(Canvas& Canvas, int32_t Code, Point t, double D, double A, int32_t k, double V,
+// The forms of the marks, in the order in which the code lists are asked.
+enum class SlopeForm : uint8_t { Triangle, Dots, TickHalfOdd, DotTickOdd, Tick };
+
+SlopeForm slopeFormOf(int32_t Code) {
+  if (holds(kTriangleCodes, Code)) return SlopeForm::Triangle;
+  if (holds(kFifthCodes, Code)) return SlopeForm::Dots;
+  if (holds(kHalfOddCodes, Code)) return SlopeForm::TickHalfOdd;
+  if (holds(kDotOddCodes, Code)) return SlopeForm::DotTickOdd;
+  return SlopeForm::Tick;
+}
+
+void slopeMark(Canvas& Canvas, SlopeForm form, Point t, double D, double A, int32_t k, double V,
                double L) {
   const double x = t.x, y = t.y;
   const bool odd = (k % 2) != 0;
-  if (holds(kTriangleCodes, Code)) {
-    topo::Pen pen = Canvas.pen();
-    pen.width = Round(L / 8.0L);
-    Canvas.setPen(pen);
-    PrnPodprn(Canvas, x, y, D, V, A);
-  } else if (holds(kFifthCodes, Code)) {
-    PrnOtmel(Canvas, x, y, D, A, V);
-  } else if (holds(kHalfOddCodes, Code)) {
-    PrnOtks(Canvas, x, y, odd ? D / 2 : D, A);
-  } else if (holds(kDotOddCodes, Code) && odd) {
-    PrnOtksUkrp(Canvas, x, y, D / 2, A, V / 2);
-  } else {
-    PrnOtks(Canvas, x, y, D, A);
+  switch (form) {
+    case SlopeForm::Triangle: {
+      topo::Pen pen = Canvas.pen();
+      pen.width = Round(L / 8.0L);
+      Canvas.setPen(pen);
+      PrnPodprn(Canvas, x, y, D, V, A);
+      return;
+    }
+    case SlopeForm::Dots:
+      PrnOtmel(Canvas, x, y, D, A, V);
+      return;
+    case SlopeForm::TickHalfOdd:
+      PrnOtks(Canvas, x, y, odd ? D / 2 : D, A);
+      return;
+    case SlopeForm::DotTickOdd:
+      if (odd) {
+        PrnOtksUkrp(Canvas, x, y, D / 2, A, V / 2);
+        return;
+      }
+      break;
+    case SlopeForm::Tick:
+      break;
   }
+  PrnOtks(Canvas, x, y, D, A);
 }
 
 }  // namespace
@@ -161,6 +182,7 @@ TOPO_EXPORT void PrnOtksSkala5(Canvas& Canvas, int32_t Code, std::span<const RNn
 
   // Between two edges about one distance apart the same few vectors come back.
   ShortVectors strokes;
+  const SlopeForm form = slopeFormOf(Code);
   for (size_t j = 0; j < tops.size(); ++j) {
     // A walk that rounding left a point short pairs the remaining marks with the end.
     const Point b = partners[std::min(j, partners.size() - 1)];
@@ -168,7 +190,7 @@ TOPO_EXPORT void PrnOtksSkala5(Canvas& Canvas, int32_t Code, std::span<const RNn
     double D = 0.0, A = 0.0;
     strokes.dirug(t, b, D, A);
     if (A == topo::NoDirection) continue;
-    slopeMark(Canvas, Code, t, D, A, static_cast<int32_t>(j + 1), V, L);
+    slopeMark(Canvas, form, t, D, A, static_cast<int32_t>(j + 1), V, L);
   }
 }
 
