@@ -273,16 +273,29 @@ const std::vector<Args>& dialogCalls() {
   return calls;
 }
 
+using Env = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+// A display named that no server answers (Qt aborts on one unless told otherwise).
+const Env& deadDisplay() {
+  static const Env env = {
+      {"QT_QPA_PLATFORM", std::nullopt}, {"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", std::nullopt}};
+  return env;
+}
+const Env& deadDisplayAskedFor() {
+  static const Env env = {
+      {"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", std::nullopt}};
+  return env;
+}
+
 // Offscreen nothing can be clicked: a dialog shown there would wait for ever. Whether
-// the platform was chosen offscreen or topohost chose it for want of a display, the
-// command is refused at once, pointing to --shot.
+// the platform was chosen offscreen, topohost chose it for want of a display, or the
+// display named does not answer, the command is refused at once, pointing to --shot.
 TEST(TopohostDialogs, WithoutAScreenADialogIsRefusedAtOnce) {
-  using Env = std::vector<std::pair<std::string, std::optional<std::string>>>;
   const Env offscreen = {{"QT_QPA_PLATFORM", "offscreen"}};
   const Env noDisplay = {{"QT_QPA_PLATFORM", std::nullopt},
                          {"DISPLAY", std::nullopt},
                          {"WAYLAND_DISPLAY", std::nullopt}};
-  for (const Env& env : {offscreen, noDisplay}) {
+  for (const Env& env : {offscreen, noDisplay, deadDisplay(), deadDisplayAskedFor()}) {
     for (const Args& a : dialogCalls()) {
       topotest::RunOptions o;
       o.args = a;
@@ -296,7 +309,8 @@ TEST(TopohostDialogs, WithoutAScreenADialogIsRefusedAtOnce) {
 }
 
 // The commands that write files, and the dialogs shot with --shot, run offscreen by
-// themselves: with a display named that no server answers they still work.
+// themselves: with a display named that no server answers, even with its platform asked
+// for, they still work.
 TEST(TopohostDialogs, FilesAndShotsNeedNoDisplay) {
   const topotest::ScratchDir dir("nodisplay");
   const auto at = [&](const char* name) { return (dir.path() / name).string(); };
@@ -307,14 +321,16 @@ TEST(TopohostDialogs, FilesAndShotsNeedNoDisplay) {
       {{"print", "--shot", at("indent.png"), "indent"}, at("indent.png")},
       {{"relief", "--shot", at("relief.png")}, at("relief.png")},
   };
-  for (const auto& [a, file] : calls) {
-    topotest::RunOptions o;
-    o.args = a;
-    o.env = {
-        {"QT_QPA_PLATFORM", std::nullopt}, {"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", std::nullopt}};
-    const auto r = topotest::runProgram(topotest::binDir() + "topohost", o);
-    EXPECT_TRUE(r.exited && r.exitCode == 0) << line(a) << topotest::describe(r);
-    EXPECT_TRUE(hosttest::isPng(file)) << line(a);
+  for (const Env& env : {deadDisplay(), deadDisplayAskedFor()}) {
+    for (const auto& [a, file] : calls) {
+      fs::remove(file);
+      topotest::RunOptions o;
+      o.args = a;
+      o.env = env;
+      const auto r = topotest::runProgram(topotest::binDir() + "topohost", o);
+      EXPECT_TRUE(r.exited && r.exitCode == 0) << line(a) << topotest::describe(r);
+      EXPECT_TRUE(hosttest::isPng(file)) << line(a);
+    }
   }
 }
 

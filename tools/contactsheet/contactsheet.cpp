@@ -3,6 +3,7 @@
 // whose extension (.png, .pdf, .svg) chooses the format. PNG and SVG write one file per
 // page ("contact.png", "contact-2.png", ...).
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <numbers>
 #include <string>
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
   try {
     // Every name is checked before anything is drawn or written.
     for (int i = 1; i < argc; ++i) topo::pageFormatOf(argv[i]);
+    // Files need no display: offscreen whatever the platform asked for, so that a display
+    // that does not answer cannot make Qt abort the run.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     topo::ensureOffscreenApplication();
     for (int i = 1; i < argc; ++i)
       for (const std::string& file : drawSheet(entries, argv[i])) std::printf("%s\n", file.c_str());

@@ -13,10 +13,10 @@
 
 #include "args.h"
 #include "canvas/qt_canvas.h"
+#include "dialog_run.h"
 #include "dvarglob.h"
 #include "host.h"
 #include "text/text.h"
-#include "ui/application.h"
 
 namespace topohost {
 
@@ -117,7 +117,7 @@ int runGrid(const std::vector<std::string>& args) {
   const double m = kMargin / static_cast<double>(masht);
   setWindow(xmax + m, xmin - m, ymax + m, ymin - m, masht);
 
-  topo::ensureOffscreenApplication();  // the caption's fonts; a file needs no display
+  startApplication("grid", true);  // the caption's fonts; a file needs no display
   topo::PageOutput page(out, width, height);
   topo::Canvas& c = page.canvas();
   c.setBrush({0xFFFFFF, topo::BrushStyle::Solid});

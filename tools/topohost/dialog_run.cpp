@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <cmath>
@@ -48,14 +49,33 @@ void requirePngShot(const std::string& prefix, const std::string& png) {
                 "the screenshot is written as PNG; name a .png file");
 }
 
+namespace {
+
+bool screenless(const QString& platform) {
+  return platform == QLatin1String("offscreen") || platform.startsWith(QLatin1String("minimal"));
+}
+
+}  // namespace
+
 void startApplication(const std::string& cmd, bool offscreen) {
-  if (offscreen)
+  const std::string noScreen = cmd + ": there is no screen to show the dialog on";
+  const std::string useShot = "; add --shot OUT.png to save it as a picture instead";
+  if (offscreen) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  else if (!hasScreen())
-    throw Failure(cmd +
-                  ": there is no screen to show the dialog on (Qt runs offscreen); add --shot "
-                  "OUT.png to save it as a picture instead");
+  } else if (!hasScreen()) {
+    throw Failure(noScreen + " (Qt runs offscreen)" + useShot);
+  } else if (QApplication::instance() == nullptr) {
+    // A display that does not answer would make Qt abort the run: offscreen comes last
+    // among the platforms Qt tries, and what it then got tells whether there is a screen.
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    std::string platforms = chosen != nullptr && *chosen != '\0'        ? chosen
+                            : std::getenv("WAYLAND_DISPLAY") != nullptr ? "wayland;xcb"
+                                                                        : "xcb";
+    setenv("QT_QPA_PLATFORM", (platforms + ";offscreen").c_str(), 1);
+  }
   topo::ensureApplication();
+  if (!offscreen && screenless(QGuiApplication::platformName()))
+    throw Failure(noScreen + " (the display does not answer)" + useShot);
 }
 
 void savePng(QWidget& w, const std::string& path) {

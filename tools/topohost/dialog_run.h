@@ -57,9 +57,10 @@ std::vector<std::string> takeShot(const std::string& cmd, const std::vector<std:
 // a .png file (no prefix when Prefix is empty).
 void requirePngShot(const std::string& prefix, const std::string& png);
 
-// Puts the application up, on the offscreen platform when Offscreen. A dialog to be
-// shown (not Offscreen) on a platform without a screen could only wait for ever: that is
-// refused at once, "CMD: ... add --shot OUT.png".
+// Puts the application up, on the offscreen platform when Offscreen (whatever the
+// display or QT_QPA_PLATFORM say). A dialog to be shown (not Offscreen) on a platform
+// without a screen could only wait for ever, and a display that does not answer would
+// make Qt abort: both are refused at once, "CMD: ... add --shot OUT.png".
 void startApplication(const std::string& cmd, bool offscreen);
 
 // Writes W as it is drawn now to the PNG file Path and says so on stdout.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "canvas/qt_canvas.h"
+#include "dialog_run.h"
 #include "host.h"
-#include "ui/application.h"
 
 namespace topohost {
 
@@ -23,8 +23,9 @@ std::vector<std::string> drawSheet(const SheetLayout& layout, const std::vector<
                                    const std::vector<std::string>& outputs,
                                    const std::string& progressName) {
   for (const std::string& out : outputs) topo::pageFormatOf(out);  // refuse before writing any
-  // Text and PDF output need a Qt GUI application; files need no display.
-  topo::ensureOffscreenApplication();
+  // Text and PDF output need a Qt GUI application; files need no display, so it runs
+  // offscreen whatever the display or the platform asked for.
+  startApplication("", true);
   const int cols = std::max(1, layout.columns);
   const int totalRows = static_cast<int>((cells.size() + cols - 1) / cols);
   const int rowsPerPage = layout.rowsPerPage > 0 ? layout.rowsPerPage : std::max(1, totalRows);
