@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The ratios that the README quotes, from one run of the benchmarks.
 
-    bench/ratios.py BIN [BEFORE_BIN] [--rounds N]
+    bench/ratios.py BIN [BEFORE_BIN] [--rounds N] [--times FILE]
 
 runs maths_bench, dispatch_bench, catalogue_bench and screen_bench from the folder BIN
 (and, given BEFORE_BIN, the same benchmarks built from an earlier tree, each right after
 its counterpart, so that both see the same load), takes the best of N rounds of each
-benchmark and prints each ratio.
+benchmark and prints each ratio. The best times go to stderr as JSON; --times reads
+them back and prints the ratios again without a new run.
 """
 import argparse
 import json
@@ -61,9 +62,16 @@ def main():
     ap.add_argument("bin")
     ap.add_argument("before", nargs="?")
     ap.add_argument("--rounds", type=int, default=5)
+    ap.add_argument("--times", help="the best times of an earlier run (what it wrote to "
+                    "stderr) instead of a new run")
     args = ap.parse_args()
     after, before = {}, {}
-    for name in BENCHES:
+    if args.times:
+        with open(args.times) as f:
+            saved = json.load(f)
+        after, before = saved["after"], saved["before"]
+        args.before = args.before or (before and "saved")
+    for name in BENCHES if not args.times else []:
         path = os.path.join(args.bin, name)
         if not os.path.exists(path):
             continue
@@ -81,6 +89,21 @@ def main():
             else:
                 cells.append("-")
         print(f"{label:45s} " + "  ->  ".join(cells) + ("" if reads == "share" else f"  ({reads})"))
+    if args.before:
+        speedups(before, after)
+
+
+# The routines' own work (their time on the idle canvas) and Mblxy's time, before over
+# after: how much less each costs, whatever the canvas of either tree paints.
+SPEEDUPS = ["BM_Mblxy", "Null/Znchk", "Null/Znchk5Prn", "BM_CatalogueRoutinesOnly",
+            "Null/ScreenDispatchers", "Null/ComOtkos", "Null/ComOtkos5", "Null/D_Polosa",
+            "Null/D_Lep", "Null/MostOs_Figures"]
+
+
+def speedups(before, after):
+    for name in SPEEDUPS:
+        if name in before and name in after:
+            print(f"{name + ': before / after':45s} {before[name] / after[name]:.1f} times")
 
 
 if __name__ == "__main__":

@@ -89,7 +89,11 @@ struct ArcSeries {
   }
 };
 
-const ArcSeries kArc;
+// Built on first use, so that no other static initialisation can find it unbuilt.
+const ArcSeries& arcSeries() {
+  static const ArcSeries series;
+  return series;
+}
 constexpr double kHalfPi = static_cast<double>(kPi / 2);
 
 // cos(m a), m = 0..kModes, from cos a by cos((m + 1) a) = 2 cos a cos(m a) - cos((m - 1) a).
@@ -103,7 +107,8 @@ inline void cosMultiples(double c, double (&out)[ArcSeries::kModes + 1]) {
 // in its closed form. |B| <= pi/2 (the runs of other values sample the integrand).
 double meridianArcRuns(double B, double sB, double cB) {
   constexpr int M = ArcSeries::kModes;
-  const double base = kArc.F0 * B;
+  const ArcSeries& arc = arcSeries();
+  const double base = arc.F0 * B;
   // The first two runs only count where they could stop the doubling: from 0.4 to 1.55
   // in |B| the runs of 4, 8 and 16 intervals differ by more than 50 times the tolerance
   // (the least, 0.006 m, at 0.4), so there the doubling goes on past them for sure.
@@ -121,7 +126,7 @@ double meridianArcRuns(double B, double sB, double cB) {
     cosMultiples(cQuarter, d);
     double sum4 = 0, sum8 = 0;
     for (int m = 1; m <= M; ++m) {
-      const double ab = kArc.third[m] * a[m] * b[m];
+      const double ab = arc.third[m] * a[m] * b[m];
       sum4 += ab * (2 + b[m]);
       sum8 += ab * (2 + d[m]) * d[m];
     }
@@ -139,11 +144,11 @@ double meridianArcRuns(double B, double sB, double cB) {
   s[1] = s2;
   for (int m = 2; m <= M; ++m) s[m] = 2 * c2 * s[m - 1] - s[m - 2];
   double E = base;
-  for (int m = 1; m <= M; ++m) E += kArc.half[m] * s[m];
+  for (int m = 1; m <= M; ++m) E += arc.half[m] * s[m];
   double q[ArcSeries::kPowers];
   for (int k = 0; k < ArcSeries::kPowers; ++k) {
     double v = 0;
-    for (int m = 1; m <= ArcSeries::kTailModes; ++m) v += kArc.W[k][m] * s[m];
+    for (int m = 1; m <= ArcSeries::kTailModes; ++m) v += arc.W[k][m] * s[m];
     q[k] = v;
   }
   double previous = S8, S = S8;
