@@ -99,26 +99,32 @@ struct Walker {
 // Every dash walker, each with the pattern or step of the zigzag's dashes.
 const std::vector<Walker>& walkers() {
   static const std::vector<Walker> all = {
-      {"PrnRuslo", [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnRuslo(c, p, kGap, kDash); }},
+      {"PrnRuslo",
+       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnRuslo(c, p, kGap, kDash); }},
       {"PrnGranObl",
        [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnGranObl(c, p, kGap, kDash, 1, 3); }},
-      {"PrnGazoprd",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnGazoprd(c, p, kGap, kDash, 2, 3, 0); }},
+      {"PrnGazoprd", [](topo::Canvas& c,
+                        std::span<const topo::RNn> p) { PrnGazoprd(c, p, kGap, kDash, 2, 3, 0); }},
       {"PrnKiariz",
        [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnKiariz(c, p, kGap, kDash, 2, 2); }},
       {"PrnOgrMetFund5",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnOgrMetFund5(c, p, kGap, kDash, 2, 1); }},
+       [](topo::Canvas& c, std::span<const topo::RNn> p) {
+         PrnOgrMetFund5(c, p, kGap, kDash, 2, 1);
+       }},
       {"PrnKabel",
        [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnKabel(c, p, kGap, kDash, 3, 0); }},
-      {"PrnNaves", [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnNaves(c, p, kGap, kDash); }},
+      {"PrnNaves",
+       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnNaves(c, p, kGap, kDash); }},
       {"PrnDoishParallelDot",
        [](topo::Canvas& c, std::span<const topo::RNn> p) {
          PrnDoishParallelDot(c, p, kGap, kDash, 3, 0);
        }},
-      {"PrnOtkos5",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnOtkos5(c, 382, p, kDash + kGap, 4); }},
+      {"PrnOtkos5", [](topo::Canvas& c,
+                       std::span<const topo::RNn> p) { PrnOtkos5(c, 382, p, kDash + kGap, 4); }},
       {"PrnOgrada500",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnOgrada500(c, 0, p, kDash + kGap, 3); }},
+       [](topo::Canvas& c, std::span<const topo::RNn> p) {
+         PrnOgrada500(c, 0, p, kDash + kGap, 3);
+       }},
       {"PrnOtksSkala5",
        [](topo::Canvas& c, std::span<const topo::RNn> p) {
          static std::map<const topo::RNn*, topo::TNn> bottoms, fresh;
@@ -358,7 +364,9 @@ void qpainterArgs(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Walker)->ArgNames({"walker", "canvas", "segments", "shape"})->Apply(walkerArgs);
-BENCHMARK(BM_QPainterDashed)->ArgNames({"segments", "width", "shape", "lines"})->Apply(qpainterArgs);
+BENCHMARK(BM_QPainterDashed)
+    ->ArgNames({"segments", "width", "shape", "lines"})
+    ->Apply(qpainterArgs);
 
 }  // namespace
 

@@ -10,7 +10,6 @@
 
 #include "canvas/canvas.h"
 #include "export.h"
-
 #include "line_notation.h"
 
 namespace topo::path {

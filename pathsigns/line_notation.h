@@ -64,7 +64,9 @@ inline Real real(Point p) { return {static_cast<double>(p.x), static_cast<double
 
 inline double turn(double a, long double d) { return static_cast<double>(a + d); }
 
-inline Point rnd(Real q, long double s, Dir d) { return {Round(d.c * s + q.x), Round(d.s * s + q.y)}; }
+inline Point rnd(Real q, long double s, Dir d) {
+  return {Round(d.c * s + q.x), Round(d.s * s + q.y)};
+}
 inline Point rnd(Real q, long double s, double a) { return rnd(q, s, dirOf(a)); }
 inline Point rnd(Point q, long double s, double a) { return rnd(real(q), s, a); }
 inline Point rnd(Real q) { return {Round(q.x), Round(q.y)}; }

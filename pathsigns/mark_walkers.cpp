@@ -197,8 +197,8 @@ class CableWalker : public DashWalker {
     if (K == 0) strlkarier(canvas(), p.x, p.y, p, arrows(), ArrowLen, Double2);
     DashWalker::dashToSegmentEnd(p);
     if (lastSegment() && K == 0)
-      strlkavan(canvas(), segmentEnd().X, segmentEnd().Y, {segmentEnd().X, segmentEnd().Y}, arrows(),
-                ArrowLen, Double2);
+      strlkavan(canvas(), segmentEnd().X, segmentEnd().Y, {segmentEnd().X, segmentEnd().Y},
+                arrows(), ArrowLen, Double2);
   }
 
  private:

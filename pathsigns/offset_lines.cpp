@@ -61,8 +61,8 @@ RNn minus(const RNn& p, const RNn& o) { return {wrapSub(p.X, o.X), wrapSub(p.Y, 
 
 // The offset line on one side of Pts, whose segments have the directions dirs, with the
 // half-width H(i) at vertex i; nothing when a bisector has no direction.
-std::optional<Line> offsetLine(std::span<const RNn> Pts, const std::vector<double>& dirs,
-                               Side side, const std::function<LD(size_t)>& H) {
+std::optional<Line> offsetLine(std::span<const RNn> Pts, const std::vector<double>& dirs, Side side,
+                               const std::function<LD(size_t)>& H) {
   const size_t n = Pts.size() - 1;
   Line line(Pts.size());
   // The offset vectors m of a line are integer vectors of about one length: the same few
@@ -86,7 +86,6 @@ std::optional<Line> offsetLine(std::span<const RNn> Pts, const std::vector<doubl
   }
   return line;
 }
-
 
 void strokeLine(Canvas& c, const Line& line) {
   c.moveTo(line[0].X, line[0].Y);

@@ -90,8 +90,17 @@ TEST(PenSteps, KeptDirectionsAreTheLibrarysCosineAndSine) {
     std::memcpy(y, &b, 10);
     return std::memcmp(x, y, 10) == 0;
   };
-  std::vector<double> angles = {0.0,  -0.0, M_PI / 2, -M_PI / 2, M_PI, 3 * M_PI / 2, 2 * M_PI,
-                                1e-300, 1e300, 9999.0, std::numeric_limits<double>::infinity(),
+  std::vector<double> angles = {0.0,
+                                -0.0,
+                                M_PI / 2,
+                                -M_PI / 2,
+                                M_PI,
+                                3 * M_PI / 2,
+                                2 * M_PI,
+                                1e-300,
+                                1e300,
+                                9999.0,
+                                std::numeric_limits<double>::infinity(),
                                 std::numeric_limits<double>::quiet_NaN()};
   std::mt19937 rng(11);
   std::uniform_real_distribution<double> turn(-7, 7);
@@ -123,8 +132,8 @@ TEST(PenSteps, KeptDirectionsAreTheLibrarysCosineAndSine) {
 // back, and with equal points leaving the length as it was.
 TEST(PenSteps, KeptShortVectorsAreDirugsLengthAndDirection) {
   std::mt19937 rng(5);
-  std::uniform_int_distribution<int> small(-4, 4), place(std::numeric_limits<int32_t>::min() / 2,
-                                                         std::numeric_limits<int32_t>::max() / 2);
+  std::uniform_int_distribution<int> small(-4, 4),
+      place(std::numeric_limits<int32_t>::min() / 2, std::numeric_limits<int32_t>::max() / 2);
   topo::path::ShortVectors kept;
   for (int k = 0; k < 20000; ++k) {
     const topo::Point a{place(rng), place(rng)};
