@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "canvas/recording_canvas.h"
@@ -125,6 +127,22 @@ TEST(PenSteps, KeptDirectionsAreTheLibrarysCosineAndSine) {
   }
   EXPECT_TRUE(std::signbit(topo::path::dirOf(-0.0).s));
   EXPECT_FALSE(std::signbit(topo::path::dirOf(0.0).s));
+
+  // Threads that walk at once each keep their own directions.
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (size_t k = 0; k < asked.size(); ++k) {
+        const double a = asked[(k * (t + 1) + 7 * t) % asked.size()];
+        const topo::path::Dir d = topo::path::dirOf(a);
+        const long double al = a;
+        if (!same(d.c, std::cos(al)) || !same(d.s, std::sin(al))) ++wrong;
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 // Dirug between device points, kept for the last few differences, gives what Dirug gives
