@@ -13,28 +13,65 @@ using namespace topo::scr;
 
 namespace {
 
-// The extended cosine and sine of a direction, as along() takes them.
-struct CosSin {
-  long double c = 1, s = 0;
+// A direction that marks are turned by, with its cosine and sine twice: in double, which
+// is cheap, and in extended precision, which decides every point as along() rounds it.
+// The extended pair (glibc's 80-bit sincos costs about ten times the double one) is
+// taken only when a point comes so near a half that the double pair might round it
+// otherwise: a point worked out in double whose coordinates keep farther from a half
+// than the double work can stray from the extended one lands where the extended pair
+// puts it. Every point is the one along() gives.
+class Turn {
+ public:
+  void aim(double a) {
+    a_ = a;
+    fc_ = std::cos(a);
+    fs_ = std::sin(a);
+    extended_ = false;
+  }
+
+  // p + dist (cos a, sin a), rounded as a whole, as along() gives it.
+  Point along(Point p, long double dist) {
+    if (!extended_) {
+      const double d = static_cast<double>(dist);
+      const double x = p.x + d * fc_, y = p.y + d * fs_;
+      const double rx = std::rint(x), ry = std::rint(y);
+      if (clear(x, rx, p.x, d) && clear(y, ry, p.y, d))
+        return {static_cast<int32_t>(rx), static_cast<int32_t>(ry)};
+      const long double e = a_;
+      c_ = std::cos(e);
+      s_ = std::sin(e);
+      extended_ = true;
+    }
+    return at(p.x + dist * c_, p.y + dist * s_);
+  }
+
+ private:
+  // What the double point can differ from the extended one by, over |dist| and over
+  // |o| + 1: the double cosine and sine are within 2e-16 of the extended ones in glibc,
+  // dist in double within 1.2e-16 of itself, and the double product and sum round by
+  // 1.2e-16 of their sizes; each bound is taken five times and more.
+  static constexpr double kPerDistance = 2e-15;
+  static constexpr double kPerOffset = 1e-15;
+
+  // Whether v = o + dist * (double cosine or sine), rounded to r, keeps farther from a
+  // half than the double pair can move it, and r fits 32 bits (else the extended pair
+  // decides, and raises where it must).
+  static bool clear(double v, double r, int32_t o, double dist) {
+    const double slack = std::fabs(dist) * kPerDistance + (std::fabs(double(o)) + 1) * kPerOffset;
+    return std::fabs(v - r) < 0.5 - slack && r >= -2147483648.0 && r <= 2147483647.0;
+  }
+
+  double a_ = 0, fc_ = 1, fs_ = 0;
+  long double c_ = 1, s_ = 0;
+  bool extended_ = false;
 };
-
-CosSin cosSinOf(double a) {
-  const long double x = a;
-  return {std::cos(x), std::sin(x)};
-}
-
-// p + dist (cos a, sin a), rounded as a whole: along() with the cosine and sine given.
-Point along(Point p, long double dist, const CosSin& t) {
-  return at(p.x + dist * t.c, p.y + dist * t.s);
-}
 
 double plus(double a, long double b) { return static_cast<double>(a + b); }
 
 // The directions that the marks of one segment turn by, all derived from the segment's
-// direction a as the marks derive them (each stored as a double), with the cosine and
-// sine of each taken when a mark first needs it: every mark of the segment turns by the
-// same few directions, so each costs one evaluation per segment instead of one per
-// mark, with the same values and so the same points.
+// direction a as the marks derive them (each stored as a double), each aimed when a mark
+// first needs it: every mark of the segment turns by the same few directions, so their
+// cosines and sines are taken once per segment instead of once per mark.
 class Directions {
  public:
   enum Slot {
@@ -53,12 +90,12 @@ class Directions {
 
   explicit Directions(double a) { angle_[Along] = a; }
 
-  const CosSin& operator[](Slot k) {
+  Turn& operator[](Slot k) {
     if (!(known_ & (1u << k))) {
-      cs_[k] = cosSinOf(angleOf(k));
+      turns_[k].aim(angleOf(k));
       known_ |= 1u << k;
     }
-    return cs_[k];
+    return turns_[k];
   }
 
  private:
@@ -104,38 +141,35 @@ class Directions {
   }
 
   double angle_[kSlots] = {};
-  CosSin cs_[kSlots];
+  Turn turns_[kSlots];
   uint32_t known_ = 0, angled_ = 0;
 };
 
-// --- The five ornaments, each given the cosines and sines of its directions. ---
+// --- The five ornaments, each given its directions. ---
 
 // A stroke of Len from the point in the direction A.
-void DrawTick(Canvas& cv, int32_t X, int32_t Y, int32_t Len, const CosSin& A) {
-  stroke(cv, along({X, Y}, Len, A), {X, Y});
+void DrawTick(Canvas& cv, int32_t X, int32_t Y, int32_t Len, Turn& A) {
+  stroke(cv, A.along({X, Y}, Len), {X, Y});
 }
 
 // A bar of Len either side of the point: towards A and towards back = A + pi.
-void DrawBar(Canvas& cv, int32_t X, int32_t Y, double Len, const CosSin& A, const CosSin& back) {
-  stroke(cv, along({X, Y}, Len, A), along({X, Y}, Len, back));
+void DrawBar(Canvas& cv, int32_t X, int32_t Y, double Len, Turn& A, Turn& back) {
+  stroke(cv, A.along({X, Y}, Len), back.along({X, Y}, Len));
 }
 
 // A dot of radius R and two of R/2, 6 and 12 away towards a1 = A - pi/6 and
 // a2 = a1 + pi/6.
-void DrawThreeCircles(Canvas& cv, int32_t X, int32_t Y, const CosSin& a1, const CosSin& a2,
-                      int32_t R) {
+void DrawThreeCircles(Canvas& cv, int32_t X, int32_t Y, Turn& a1, Turn& a2, int32_t R) {
   dot(cv, R, {X, Y});
   const int32_t r = R / 2;
-  dot(cv, r, along({X, Y}, 6, a1));
-  dot(cv, r, along({X, Y}, 12, a2));
+  dot(cv, r, a1.along({X, Y}, 6));
+  dot(cv, r, a2.along({X, Y}, 12));
 }
 
 // The filled triangle with its base along A and its apex 3S away towards
 // across = A + pi/2.
-void DrawTriangle(Canvas& cv, int32_t X, int32_t Y, int32_t S, const CosSin& A,
-                  const CosSin& across) {
-  const Point corners[] = {along({X, Y}, -S, A), along({X, Y}, 3.0L * S, across),
-                           along({X, Y}, S, A)};
+void DrawTriangle(Canvas& cv, int32_t X, int32_t Y, int32_t S, Turn& A, Turn& across) {
+  const Point corners[] = {A.along({X, Y}, -S), across.along({X, Y}, 3.0L * S), A.along({X, Y}, S)};
   cv.polygon(corners);
 }
 
@@ -416,7 +450,7 @@ void place(Canvas& cv, const Table& table, int32_t code, std::span<const RNn> pt
     for (int64_t j = 0;; ++j) {
       const long double dist = j == 0 ? s / 2.0L : (j + 0.5L) * step;
       ++k;
-      const Point m = along(pointOf(p), dist, dir[Directions::Along]);
+      const Point m = dir[Directions::Along].along(pointOf(p), dist);
       drawMark(cv, dir, mark, m, k);
       const long double dx = static_cast<long double>(m.x) - p.X;
       const long double dy = static_cast<long double>(m.y) - p.Y;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "dmatemat.h"
+#include "numbers/numbers.h"
 #include "screen_support.h"
 
 namespace {
@@ -159,6 +165,59 @@ TEST(OrnamentMarks, TwoPointLines) {
   // Coincident points draw nothing, not even the end marks.
   EXPECT_TRUE(placed(ComOtkos, 1446, {{4, 4}, {4, 4}}, 10).empty());
   EXPECT_TRUE(placed(ComOtkos, 411, {{4, 4}, {4, 4}}, 10).empty());
+}
+
+// The marks work their points out in double and take the extended cosine and sine only
+// where a point comes near a half; whatever the direction and the size of the
+// coordinates, every point must be the one that the extended cosine and sine give. The
+// ticks of code 411 on two points, at both ends and the middle, against the same points
+// worked out here in extended precision.
+TEST(OrnamentMarks, TicksInEveryDirectionAreTheExtendedPoints) {
+  constexpr long double kPi = 3.14159265358979323846264338327950288L;
+  const auto tickAt = [&](topo::Point e, double across) {
+    const long double A = across;
+    return strokeOf(static_cast<int>(topo::Round(e.x + 4 * std::cos(A))),
+                    static_cast<int>(topo::Round(e.y + 4 * std::sin(A))), e.x, e.y);
+  };
+  int lines = 0;
+  const auto check = [&](RNn c, RNn q) {
+    double len = 0, a = 0;
+    topo::Dirug(c.X, q.X, c.Y, q.Y, len, a);
+    const double across = static_cast<double>(a + kPi / 2);
+    const topo::Point mid{topo::wrapAdd(c.X, q.X) / 2, topo::wrapAdd(c.Y, q.Y) / 2};
+    const Script want =
+        join({tickAt({c.X, c.Y}, across), tickAt({q.X, q.Y}, across), tickAt(mid, across)});
+    EXPECT_EQ(placed(ComOtkos, 411, {c, q}, 10), want)
+        << c.X << " " << c.Y << " " << q.X << " " << q.Y;
+    ++lines;
+  };
+  // Directions for which the double sine puts 4 sin(across) on a half exactly while the
+  // extended one lies a few 1e-17 off it: at an odd y the double point alone would round
+  // the tick's end to the other neighbour.
+  for (int32_t y : {1, 3, 5, 7}) check({24970014, y}, {10, y + 31187525});
+  for (int32_t y : {5, 7}) check({11342168, y + 28038565}, {10, y});
+  for (const RNn c : {RNn{200000, 1000}, RNn{2147000000, 40}, RNn{300000, 2147000000}})
+    for (double r : {7.0, 300.0, 123456.0})
+      for (int k = 0; k < 720; ++k) {
+        const double t = k * std::numbers::pi / 360;
+        const RNn q{c.X + static_cast<int32_t>(std::lround(r * std::cos(t))),
+                    c.Y + static_cast<int32_t>(std::lround(r * std::sin(t)))};
+        if (q.X != c.X || q.Y != c.Y) check(c, q);
+      }
+  EXPECT_GT(lines, 6000);
+}
+
+// What the marks count on: the C library's double cosine and sine stay within 2e-16 of
+// its extended ones (the marks allow ten times that).
+TEST(OrnamentMarks, TheDoubleCosineAndSineStayNearTheExtendedOnes) {
+  double worst = 0;
+  for (int i = -200000; i <= 200000; ++i) {
+    const double a = i * 5e-5 + i * 1e-13;  // -10 .. 10 rad, off the round numbers
+    const long double e = a;
+    worst = std::max({worst, static_cast<double>(std::fabs(std::cos(a) - std::cos(e))),
+                      static_cast<double>(std::fabs(std::sin(a) - std::sin(e)))});
+  }
+  EXPECT_LT(worst, 2e-16);
 }
 
 TEST(OrnamentMarks, EveryListedCodeOfThePlainClassifierDraws) {
