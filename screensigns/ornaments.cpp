@@ -452,6 +452,12 @@ void place(Canvas& cv, const Table& table, int32_t code, std::span<const RNn> pt
       ++k;
       const Point m = dir[Directions::Along].along(pointOf(p), dist);
       drawMark(cv, dir, mark, m, k);
+      // Well before the end of the segment the next mark follows on a distance taken in
+      // double: where d - r - step exceeds a billionth of d + step, far beyond what the
+      // double distance can differ from the extended one, the test below holds as
+      // surely.
+      const double fx = static_cast<double>(m.x) - p.X, fy = static_cast<double>(m.y) - p.Y;
+      if (d - std::sqrt(fx * fx + fy * fy) - step > 1e-9 * (d + step)) continue;
       const long double dx = static_cast<long double>(m.x) - p.X;
       const long double dy = static_cast<long double>(m.y) - p.Y;
       const double r = static_cast<double>(std::sqrt(dx * dx + dy * dy));
