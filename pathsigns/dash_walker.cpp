@@ -16,9 +16,8 @@ void DashWalker::walk(std::span<const RNn> pts) {
   for (seg_ = 1; seg_ < pts_.size(); ++seg_) {
     const RNn a = segmentStart(), b = segmentEnd();
     if (a.X < 0 || b.X < 0) continue;
-    Dirug(a.X, b.X, a.Y, b.Y, Len, Ang);
+    vectors_.dirug({a.X, a.Y}, {b.X, b.Y}, Len, Ang, dir_);
     if (Ang == NoDirection) continue;
-    dir_ = dirOf(Ang);
     if (solid) {
       canvas_.moveTo(a.X, a.Y);
       canvas_.lineTo(b.X, b.Y);

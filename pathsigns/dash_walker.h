@@ -109,6 +109,10 @@ class DashWalker {
 
   Canvas& canvas_;
   Dir dir_;  // dir(Ang)
+  // The segments' lengths, directions and dir(Ang): a line whose segments repeat a few
+  // vectors (a zigzag, a line stepped along the device grid) takes Dirug and the cosine
+  // and sine once for each.
+  ShortVectors vectors_;
   std::span<const RNn> pts_;
   size_t seg_ = 0;
 };

@@ -32,21 +32,45 @@ Dir dirOf(double a) {
   return k.d;
 }
 
-void ShortVectors::dirug(Point a, Point b, double& Len, double& Ang) {
+ShortVectors::Known* ShortVectors::entry(Point a, Point b, double& Len) {
   const double x1 = a.x, x2 = b.x, y1 = a.y, y2 = b.y;
   const double dx = x2 - x1, dy = y2 - y1;  // exact: integers far within 53 bits
   for (unsigned k = 0; k < count_; ++k) {
-    if (known_[k].dx == dx && known_[k].dy == dy) {
-      Len = known_[k].len;
-      Ang = known_[k].ang;
-      return;
-    }
+    if (known_[k].dx == dx && known_[k].dy == dy) return &known_[k];
   }
-  Dirug(x1, x2, y1, y2, Len, Ang);
-  if (Ang == NoDirection) return;
-  known_[next_] = {dx, dy, Len, Ang};
+  double ang = 0.0;
+  Dirug(x1, x2, y1, y2, Len, ang);
+  if (ang == NoDirection) return nullptr;
+  Known& k = known_[next_];
+  k = {dx, dy, Len, ang, false, {}};
   next_ = (next_ + 1) % kKept;
   if (count_ < kKept) ++count_;
+  return &k;
+}
+
+void ShortVectors::dirug(Point a, Point b, double& Len, double& Ang) {
+  const Known* k = entry(a, b, Len);
+  if (k == nullptr) {
+    Ang = NoDirection;
+    return;
+  }
+  Len = k->len;
+  Ang = k->ang;
+}
+
+void ShortVectors::dirug(Point a, Point b, double& Len, double& Ang, Dir& d) {
+  Known* k = entry(a, b, Len);
+  if (k == nullptr) {
+    Ang = NoDirection;
+    return;
+  }
+  Len = k->len;
+  Ang = k->ang;
+  if (!k->hasDir) {
+    k->dir = dirOf(k->ang);
+    k->hasDir = true;
+  }
+  d = k->dir;
 }
 
 void disc(Canvas& c, Real q, long double r) {

@@ -92,12 +92,20 @@ class ShortVectors {
   // Dirug(a.x, b.x, a.y, b.y, Len, Ang): Ang is NoDirection, and Len is left, when the
   // points are equal.
   void dirug(Point a, Point b, double& Len, double& Ang);
+  // The same, with dir(Ang) besides (taken once for each kept vector) when there is a
+  // direction.
+  void dirug(Point a, Point b, double& Len, double& Ang, Dir& d);
 
  private:
   static constexpr unsigned kKept = 8;
   struct Known {
     double dx = 0.0, dy = 0.0, len = 0.0, ang = 0.0;
+    bool hasDir = false;
+    Dir dir;
   };
+  // The kept entry of the vector from a to b, made when it is new; nullptr when the
+  // points are equal (Len is then left as it was).
+  Known* entry(Point a, Point b, double& Len);
   Known known_[kKept];
   unsigned count_ = 0, next_ = 0;
 };

@@ -202,18 +202,32 @@ class CableWalker : public DashWalker {
   }
 
  private:
-  // The heads' directions on this segment, taken once for all its heads.
+  // The heads' directions on this segment, taken once for all its heads; those of the
+  // last few directions are kept, for the lines whose segments take a few directions in
+  // turn.
   ArrowDirs& arrows() {
-    if (std::bit_cast<uint64_t>(Ang) != std::bit_cast<uint64_t>(arrows_.angle()))
-      arrows_ = ArrowDirs(Ang);
-    return arrows_;
+    const uint64_t bits = std::bit_cast<uint64_t>(Ang);
+    if (bits == std::bit_cast<uint64_t>(arrows_[current_].angle())) return arrows_[current_];
+    for (unsigned k = 0; k < kKeptArrows; ++k) {
+      if (bits == std::bit_cast<uint64_t>(arrows_[k].angle())) {
+        current_ = k;
+        return arrows_[k];
+      }
+    }
+    current_ = next_;
+    next_ = (next_ + 1) % kKeptArrows;
+    arrows_[current_] = ArrowDirs(Ang);
+    return arrows_[current_];
   }
 
   const double ArrowLen;
   const uint8_t Double2;
   uint8_t K = 0;
-  // No segment has this direction.
-  ArrowDirs arrows_{NoDirection};
+  // No segment has the direction NoDirection, with which they start.
+  static constexpr unsigned kKeptArrows = 4;
+  ArrowDirs arrows_[kKeptArrows] = {ArrowDirs(NoDirection), ArrowDirs(NoDirection),
+                                    ArrowDirs(NoDirection), ArrowDirs(NoDirection)};
+  unsigned current_ = 0, next_ = 0;
 };
 
 }  // namespace

@@ -43,12 +43,13 @@ bool isStepUsable(double step) { return step > 0 && std::isfinite(step); }
 template <class Enter, class Mark>
 void walkSteps(std::span<const RNn> pts, double step, double Acc, Enter enter, Mark mark) {
   bool Carry = false;
+  ShortVectors segments;
   for (size_t i = 1; i < pts.size(); ++i) {
     double D = 0.0, A = 0.0;
-    topo::Dirug(pts[i - 1].X, pts[i].X, pts[i - 1].Y, pts[i].Y, D, A);
+    Dir u;
+    segments.dirug({pts[i - 1].X, pts[i - 1].Y}, {pts[i].X, pts[i].Y}, D, A, u);
     if (A == topo::NoDirection || !enter(i, A)) continue;
     Real P = real({pts[i - 1].X, pts[i - 1].Y});
-    const Dir u = dirOf(A);
     Acc = Acc + D;
     while (Acc > 0 && Acc > step) {
       const double T = Carry ? step - (Acc - D) : step;

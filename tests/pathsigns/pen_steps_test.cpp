@@ -79,19 +79,21 @@ TEST(PenSteps, APenThatIsNoPointIsRefusedBeforeAnythingIsDrawn) {
   EXPECT_THROW(Shtrih(rc, far, y, len, a), topo::MathError);
 }
 
+// Two long doubles bit for bit: the ten bytes of the x87 format; the rest of a long
+// double is padding.
+bool same(long double a, long double b) {
+  if (std::isnan(a) && std::isnan(b)) return true;
+  unsigned char x[sizeof(long double)] = {}, y[sizeof(long double)] = {};
+  std::memcpy(x, &a, 10);
+  std::memcpy(y, &b, 10);
+  return std::memcmp(x, y, 10) == 0;
+}
+
 // The kept directions hand out the very cosine and sine of the C library, bit for bit,
 // whatever came before: the same angle again, angles that share a place among the kept
 // ones and push each other out, -0 beside +0 (whose sines differ in sign), and values
 // that are no angle at all.
 TEST(PenSteps, KeptDirectionsAreTheLibrarysCosineAndSine) {
-  // The ten bytes of the x87 format; the rest of a long double is padding.
-  const auto same = [](long double a, long double b) {
-    if (std::isnan(a) && std::isnan(b)) return true;
-    unsigned char x[sizeof(long double)] = {}, y[sizeof(long double)] = {};
-    std::memcpy(x, &a, 10);
-    std::memcpy(y, &b, 10);
-    return std::memcmp(x, y, 10) == 0;
-  };
   std::vector<double> angles = {0.0,
                                 -0.0,
                                 M_PI / 2,
@@ -147,20 +149,32 @@ TEST(PenSteps, KeptDirectionsAreTheLibrarysCosineAndSine) {
 
 // Dirug between device points, kept for the last few differences, gives what Dirug gives
 // for the points themselves: wherever the two points lie, however often a vector comes
-// back, and with equal points leaving the length as it was.
+// back, and with equal points leaving the length as it was. The cosine and sine kept
+// with a vector are those of the long double direction, whether the vector was first
+// asked for with them or without.
 TEST(PenSteps, KeptShortVectorsAreDirugsLengthAndDirection) {
   std::mt19937 rng(5);
-  std::uniform_int_distribution<int> small(-4, 4),
+  std::uniform_int_distribution<int> small(-4, 4), pick(0, 2),
       place(std::numeric_limits<int32_t>::min() / 2, std::numeric_limits<int32_t>::max() / 2);
   topo::path::ShortVectors kept;
   for (int k = 0; k < 20000; ++k) {
     const topo::Point a{place(rng), place(rng)};
     const topo::Point b{a.x + small(rng), a.y + small(rng)};
     double len = -1, ang = -1, wantLen = -1, wantAng = -1;
-    kept.dirug(a, b, len, ang);
+    const bool withDir = pick(rng) != 0;
+    topo::path::Dir d{-2, -2};
+    if (withDir) {
+      kept.dirug(a, b, len, ang, d);
+    } else {
+      kept.dirug(a, b, len, ang);
+    }
     topo::Dirug(a.x, b.x, a.y, b.y, wantLen, wantAng);
     ASSERT_EQ(ang, wantAng) << a.x << " " << a.y << " to " << b.x << " " << b.y;
     ASSERT_EQ(len, wantLen) << a.x << " " << a.y << " to " << b.x << " " << b.y;
+    if (!withDir || wantAng == topo::NoDirection) continue;
+    const long double al = wantAng;
+    ASSERT_TRUE(same(d.c, std::cos(al)) && same(d.s, std::sin(al)))
+        << a.x << " " << a.y << " to " << b.x << " " << b.y;
   }
 }
 
