@@ -298,7 +298,9 @@ void CodedWalk::draw(Form form, Real at, int32_t k) {
 
 TOPO_EXPORT void PrnOtkos5(topo::Canvas& Canvas, int32_t Code, std::span<const topo::RNn> Pts,
                            double Step, double Len) {
-  // A step that is not positive would never use up the line.
-  if (!(Step > 0)) return;
+  // A step that is not positive would never use up the line. The routine draws only its
+  // marks (the chain of squares of code 4754 among them), and marks finer than
+  // marksTooFine allows are left out.
+  if (!(Step > 0) || topo::path::marksTooFine(Step)) return;
   topo::path::CodedWalk(Canvas, Code, Step, Len).walk(Pts);
 }

@@ -43,6 +43,11 @@ inline bool tooFine(long double steps, long double length) {
   return steps > kStepsPerUnit * (std::fabs(length) + 1);
 }
 
+// Whether marks laid every Step along a line are that fine: more than kStepsPerUnit of
+// them on every unit. They would cover the line as a band, and the walks leave them out
+// (drawing what they draw besides their marks) instead of laying them one by one.
+inline bool marksTooFine(long double step) { return step * kStepsPerUnit < 1; }
+
 struct Real {
   double x = 0.0;
   double y = 0.0;

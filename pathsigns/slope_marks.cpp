@@ -40,15 +40,18 @@ bool isStepUsable(double step) { return step > 0 && std::isfinite(step); }
 // up, Carry says that the first mark of a segment completes a step begun before it. For
 // each segment with a direction, enter(i, A) says whether it is walked (and may draw at
 // its start); mark(P, A) is called at every step and returns false to end the walk.
+// Steps finer than marksTooFine allows hold no marks: the segments are entered and
+// nothing else.
 template <class Enter, class Mark>
 void walkSteps(std::span<const RNn> pts, double step, double Acc, Enter enter, Mark mark) {
   bool Carry = false;
+  const bool marks = !marksTooFine(step);
   ShortVectors segments;
   for (size_t i = 1; i < pts.size(); ++i) {
     double D = 0.0, A = 0.0;
     Dir u;
     segments.dirug({pts[i - 1].X, pts[i - 1].Y}, {pts[i].X, pts[i].Y}, D, A, u);
-    if (A == topo::NoDirection || !enter(i, A)) continue;
+    if (A == topo::NoDirection || !enter(i, A) || !marks) continue;
     Real P = real({pts[i - 1].X, pts[i - 1].Y});
     Acc = Acc + D;
     while (Acc > 0 && Acc > step) {

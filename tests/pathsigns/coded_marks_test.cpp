@@ -250,11 +250,25 @@ TEST(CodedMarks, StepsThatCannotEndDrawNothing) {
     EXPECT_TRUE(otkos(4754, line, step, 6).empty()) << step;
     EXPECT_TRUE(otkos(382, line, step, 6).empty()) << step;
   }
-  // A step too small to use up the length stops at the first mark it cannot move past.
-  const Script tiny = otkos(1962, {{0, 0}, {1 << 30, 0}}, 1e-300, 2);
-  EXPECT_EQ(tiny.size(), 1u);
+  // A step too small to use up the length is far finer than a device unit: no marks.
+  EXPECT_TRUE(otkos(1962, {{0, 0}, {1 << 30, 0}}, 1e-300, 2).empty());
   // Infinite steps hold no mark.
   EXPECT_TRUE(otkos(382, line, std::numeric_limits<double>::infinity(), 6).empty());
+}
+
+// Marks more than 1024 to a unit are left out, and the routine draws nothing else (the
+// chain of squares of 4754 is its marks too). Laid one by one, a step of 1e-9 on these
+// 200 units would be 2·10^11 marks. At 1024 to a unit they are laid: on a line of 2, a
+// mark at 1/2048 and every 1/1024 after it up to the end, 2048 ticks of two calls.
+TEST(CodedMarks, MarksFinerThanTheDeviceAreLeftOut) {
+  const Pts line = {{0, 0}, {100, 0}, {100, 100}};
+  for (const int32_t code : {382, 791, 1962, 2440, 4720, 4754, 4763})
+    for (const double step : {1e-9, 0.999 / 1024, 1e-300})
+      EXPECT_TRUE(otkos(code, line, step, 6).empty()) << code << " " << step;
+  const Script laid = otkos(382, {{0, 0}, {2, 0}}, 1.0 / 1024, 9);
+  ASSERT_EQ(laid.size(), 2u * 2048);
+  EXPECT_EQ(laid.front(), "moveTo 0 9");
+  EXPECT_EQ(laid.back(), "lineTo 2 0");
 }
 
 TEST(RectMarks, TurnedFrameWithCentreDotAndFilledRectangle) {

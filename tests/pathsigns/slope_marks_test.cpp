@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/recording_canvas.h"
@@ -26,6 +27,11 @@ Script line(int x1, int y1, int x2, int y2) {
 }
 
 void append(Script& all, const Script& part) { all.insert(all.end(), part.begin(), part.end()); }
+
+Script join2(Script a, const Script& b) {
+  append(a, b);
+  return a;
+}
 
 Script skala(int32_t code, const Pts& top, Pts& bottom, double s, double l = 16) {
   topo::RecordingCanvas rc;
@@ -47,10 +53,7 @@ struct SlopeFixture : ::testing::Test {
     for (int j = 0; j < 9; ++j) append(s, mark(j));
     return s;
   }
-  static Script join2(Script a, const Script& b) {
-    append(a, b);
-    return a;
-  }
+  static Script join2(Script a, const Script& b) { return ::join2(std::move(a), b); }
 };
 
 TEST_F(SlopeFixture, PlainAndAlternatingTicks) {
@@ -241,6 +244,75 @@ TEST(Fence, BreaksAndShortLines) {
   EXPECT_EQ(ograda(0, {{0, 0}, {14, 0}, {14, 0}}), barsAt({0, 14}));
   // A step too small to use up any length ends the walk instead of hanging it.
   EXPECT_LE(ograda(0, {{0, 0}, {10, 0}}, 1e-300).size(), 6u);
+}
+
+// Marks more than 1024 to a unit are left out; what the routines draw besides them stays:
+// the fence's bars at its two ends (none where no segment is walked), the slope's top
+// edge and its first-point form, and the move of the first bottom point. Laid one by one,
+// a step of 1e-9 on these 100 units would be 10^11 marks.
+TEST(Fence, MarksFinerThanTheDeviceAreLeftOut) {
+  struct Case {
+    const char* what;
+    int32_t code;
+    Pts pts;
+    double step;
+    Script want;
+  };
+  const Case cases[] = {
+      {"two points",
+       0,
+       {{10, 10}, {110, 10}},
+       1e-9,
+       join2(line(10, 13, 10, 7), line(110, 13, 110, 7))},
+      {"doubled bars",
+       4730,
+       {{10, 10}, {110, 10}},
+       1e-9,
+       join2(line(10, 13, 10, 7), line(110, 13, 110, 7))},
+      {"just finer than the rule",
+       0,
+       {{10, 10}, {110, 10}},
+       0.999 / 1024,
+       join2(line(10, 13, 10, 7), line(110, 13, 110, 7))},
+      {"a break: no start bar", 0, {{0, 0}, {-5, 5}, {0, 20}, {0, 60}}, 1e-9, line(-3, 60, 3, 60)},
+      {"nothing walked", 0, {{0, 0}, {-5, 5}, {0, 20}}, 1e-9, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ograda(c.code, c.pts, c.step), c.want) << c.what;
+  // At 1024 to a unit the bars are laid: on a line of 2, at 1/1024 ... 2047/1024 (none
+  // within half a step of the end) and at both ends.
+  EXPECT_EQ(ograda(0, {{0, 0}, {2, 0}}, 1.0 / 1024).size(), 2u * 2049);
+}
+
+TEST(SlopeMarks, MarksFinerThanTheDeviceAreLeftOut) {
+  const Pts top = {{10, 10}, {110, 10}};
+  const Script edge = line(10, 10, 110, 10), start = line(10, 10, 0, 20);
+  struct Case {
+    const char* what;
+    int32_t code;
+    double s;
+    Script want;
+  };
+  const Case cases[] = {
+      {"ticks", 382, 1e-9, join2(edge, start)},
+      {"alternating ticks", 791, 1e-9, join2(edge, start)},
+      {"just finer than the rule", 382, 0.999 / 1024, join2(edge, start)},
+      {"triangles: no first-point form, the pen as it was", 1680, 1e-9, edge},
+      // No top edge; the dotted first point, a row of dots at S/5, is one stroke.
+      {"dotted start", 2440, 1e-9, start},
+  };
+  for (const Case& c : cases) {
+    Pts bottom = {{0, 20}, {110, 20}};
+    topo::RecordingCanvas rc;
+    PrnOtksSkala5(rc, c.code, top, bottom, c.s, 16);
+    EXPECT_EQ(rc.script(), c.want) << c.what;
+    EXPECT_TRUE(rc.calls().empty() || rc.calls().back().pen.width == 1) << c.what;
+    // The first bottom point still moves onto the perpendicular at the first top point.
+    EXPECT_EQ(bottom[0], (RNn{10, 20})) << c.what;
+  }
+  // At 1024 to a unit the marks are laid: on a top edge of 2, 2047 of them (the 2048th
+  // would fall on the end), each a stroke to its partner.
+  Pts bottom = {{10, 20}, {12, 20}};
+  EXPECT_EQ(skala(382, {{10, 10}, {12, 10}}, bottom, 1.0 / 1024).size(), 2u * (2 + 2047));
 }
 
 // On straight lines cut into collinear segments of random lengths the bars of the first
