@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "screen_draw.h"
+#include "turns.h"
 
 using topo::Canvas;
 using topo::Point;
@@ -12,59 +13,6 @@ using topo::wrapAdd;
 using namespace topo::scr;
 
 namespace {
-
-// A direction that marks are turned by, with its cosine and sine twice: in double, which
-// is cheap, and in extended precision, which decides every point as along() rounds it.
-// The extended pair (glibc's 80-bit sincos costs about ten times the double one) is
-// taken only when a point comes so near a half that the double pair might round it
-// otherwise: a point worked out in double whose coordinates keep farther from a half
-// than the double work can stray from the extended one lands where the extended pair
-// puts it. Every point is the one along() gives.
-class Turn {
- public:
-  void aim(double a) {
-    a_ = a;
-    fc_ = std::cos(a);
-    fs_ = std::sin(a);
-    extended_ = false;
-  }
-
-  // p + dist (cos a, sin a), rounded as a whole, as along() gives it.
-  Point along(Point p, long double dist) {
-    if (!extended_) {
-      const double d = static_cast<double>(dist);
-      const double x = p.x + d * fc_, y = p.y + d * fs_;
-      const double rx = std::rint(x), ry = std::rint(y);
-      if (clear(x, rx, p.x, d) && clear(y, ry, p.y, d))
-        return {static_cast<int32_t>(rx), static_cast<int32_t>(ry)};
-      const long double e = a_;
-      c_ = std::cos(e);
-      s_ = std::sin(e);
-      extended_ = true;
-    }
-    return at(p.x + dist * c_, p.y + dist * s_);
-  }
-
- private:
-  // What the double point can differ from the extended one by, over |dist| and over
-  // |o| + 1: the double cosine and sine are within 2e-16 of the extended ones in glibc,
-  // dist in double within 1.2e-16 of itself, and the double product and sum round by
-  // 1.2e-16 of their sizes; each bound is taken five times and more.
-  static constexpr double kPerDistance = 2e-15;
-  static constexpr double kPerOffset = 1e-15;
-
-  // Whether v = o + dist * (double cosine or sine), rounded to r, keeps farther from a
-  // half than the double pair can move it, and r fits 32 bits (else the extended pair
-  // decides, and raises where it must).
-  static bool clear(double v, double r, int32_t o, double dist) {
-    const double slack = std::fabs(dist) * kPerDistance + (std::fabs(double(o)) + 1) * kPerOffset;
-    return std::fabs(v - r) < 0.5 - slack && r >= -2147483648.0 && r <= 2147483647.0;
-  }
-
-  double a_ = 0, fc_ = 1, fs_ = 0;
-  long double c_ = 1, s_ = 0;
-  bool extended_ = false;
-};
 
 double plus(double a, long double b) { return static_cast<double>(a + b); }
 

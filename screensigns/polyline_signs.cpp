@@ -5,6 +5,7 @@
 
 #include "screen_draw.h"
 #include "segment_signs.h"
+#include "turns.h"
 
 using topo::Canvas;
 using topo::Point;
@@ -32,6 +33,19 @@ Strip stripOf(int32_t code) {
   if (code == 4741) return Strip::DotsEveryOther;
   if (code >= 4740 && code <= 4743) return Strip::CirclesEveryOther;
   return Strip::None;
+}
+
+// marksAlong's test after the mark at dist = j * spacing: whether the rest of the segment
+// is longer than the spacing, len - r > spacing with r the length of dist (cos a, sin a)
+// in extended precision. That length is |dist| within 1e-18 of it, so away from the
+// boundary by a billionth of len + spacing the test needs no extended cosine and sine.
+bool goesOn(Turn& t, double len, long double dist, long double spacing) {
+  const long double rest = len - std::fabs(dist) - spacing;
+  const long double sure = 1e-9L * (len + spacing);
+  if (rest > sure) return true;
+  if (rest < -sure) return false;
+  const long double dx = dist * t.cosine(), dy = dist * t.sine();
+  return len - std::sqrt(dx * dx + dy * dy) > spacing;
 }
 
 }  // namespace
@@ -62,9 +76,14 @@ TOPO_EXPORT void D_Polosa(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code
     if (withLine) stroke(Canvas, pointOf(p), pointOf(q));
     if (!s.hasDirection()) return;
     int32_t k = 0;
-    marksAlong(p, s, spacing, [&](long double cx, long double cy) {
+    Turn t;
+    t.aim(s.angle);
+    // marksAlong's walk, with its points through the turn: the marks at j * spacing
+    // while the rest of the segment is longer than the spacing.
+    for (int64_t j = 0;; ++j) {
+      const long double dist = j * spacing;
       const bool odd = ++k % 2 == 1;
-      const Point m = at(cx, cy);
+      const Point m = t.along(pointOf(p), dist);
       switch (strip) {
         case Strip::Circles:
           circle(Canvas, 2, m);
@@ -84,7 +103,8 @@ TOPO_EXPORT void D_Polosa(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code
         case Strip::None:
           break;
       }
-    });
+      if (!goesOn(t, s.len, dist, spacing)) break;
+    }
   });
 }
 
@@ -99,8 +119,11 @@ TOPO_EXPORT void D_Lep(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code) {
     const Segment s = segmentOf(Pts[i - 1], Pts[i]);
     if (!s.hasDirection()) continue;
     const Point p = pointOf(Pts[i - 1]), q = pointOf(Pts[i]);
-    stroke(Canvas, p, along(p, 10, s.angle));
-    stroke(Canvas, q, along(q, 10, s.angle + kPi));
+    Turn forth, back;
+    forth.aim(s.angle);
+    back.aim(s.angle + kPi);
+    stroke(Canvas, p, forth.along(p, 10));
+    stroke(Canvas, q, back.along(q, 10));
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "numbers/numbers.h"
 #include "screen_support.h"
 #include "segment_signs.h"
 
@@ -82,6 +85,50 @@ TEST(DPolosa, StripsByCode) {
     EXPECT_EQ(drawn([&](Canvas& cv) { D_Polosa(cv, c.pts, c.code); }), c.want) << c.what;
   for (int32_t code : {0, 3859, 3863, 3969, 3972, 4739, 4744})
     EXPECT_TRUE(drawn([&](Canvas& cv) { D_Polosa(cv, corner, code); }).empty()) << code;
+}
+
+// Where a segment's length is a whole number of spacings, whether the mark on its end is
+// drawn hangs on the length of j * spacing (cos a, sin a) in extended precision, a hair
+// below or above j * spacing. These segments take one more mark than the plain
+// lengths would give; the marks are worked out here the same way, in extended precision.
+TEST(DPolosa, AWholeNumberOfSpacingsFollowsTheExtendedLengths) {
+  constexpr long double kPi = 3.14159265358979323846264338327950288L;
+  const struct {
+    RNn from, to;
+    long double spacing;
+    int32_t code;
+  } cases[] = {
+      {{0, 0}, {18, 24}, 6, 3970},
+      {{100, 50}, {52, 86}, 6, 3970},
+      {{100, 100}, {4, 172}, 10, 3860},
+      {{100, 100}, {4, 28}, 10, 3860},
+  };
+  for (const auto& c : cases) {
+    const long double dX = c.to.X - c.from.X, dY = c.to.Y - c.from.Y;
+    const long double len = std::sqrt(dX * dX + dY * dY);
+    const long double a = (dY >= 0 ? kPi / 2 : 3 * kPi / 2) - std::atan(dX / dY);
+    const long double co = std::cos(static_cast<long double>(static_cast<double>(a)));
+    const long double si = std::sin(static_cast<long double>(static_cast<double>(a)));
+    Script want;
+    int marks = 0;
+    for (int64_t j = 0;; ++j) {
+      const long double x = j * c.spacing * co, y = j * c.spacing * si;
+      const int mx = static_cast<int>(topo::Round(c.from.X + x));
+      const int my = static_cast<int>(topo::Round(c.from.Y + y));
+      if (c.code == 3970 && j % 2 == 0)
+        want.push_back(pixelAt(mx, my));
+      else
+        want.push_back(circleAt(mx, my));
+      ++marks;
+      if (!(static_cast<double>(len) - std::sqrt(x * x + y * y) > c.spacing)) break;
+    }
+    EXPECT_EQ(marks, static_cast<int>(static_cast<double>(len) / c.spacing) + 1) << c.to.X;
+    EXPECT_EQ(drawn([&](Canvas& cv) {
+                D_Polosa(cv, Pts{c.from, c.to}, c.code);
+              }),
+              want)
+        << c.to.X << " " << c.to.Y;
+  }
 }
 
 TEST(DLep, CirclesAtEveryPointAndStubsFromBothEnds) {
