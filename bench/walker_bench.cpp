@@ -315,7 +315,8 @@ void BM_Walker(benchmark::State& state) {
 
 // Args: segments, pen width, shape, lines. Qt cuts the dashes: the pattern is kDash, kGap
 // in pen widths. Two lines are the zigzag 3 px above and below itself, the two dashed
-// lines of PrnDoishParallelDot with W 3.
+// lines of PrnDoishParallelDot with W 3; they also stand beside PrnOtksSkala5, which walks
+// two edges (its top edge and the bottom one 8 px below) though it strokes only the top.
 void BM_QPainterDashed(benchmark::State& state) {
   const topo::TNn& pts = line(state.range(0), state.range(2));
   const auto width = static_cast<int>(state.range(1));
