@@ -251,7 +251,8 @@ TOPOKIT_NAME(PrnNaves);
 // mark falling half a step after the first point. The line itself is not drawn.
 
 // Step is the distance between marks and must be positive (any other Step draws
-// nothing); Len is the size of a mark. A vertex with a negative X is an ordinary point.
+// nothing); marks finer than 1/1024 of a canvas unit are left out, so such a Step draws
+// nothing too. Len is the size of a mark. A vertex with a negative X is an ordinary point.
 TOPOKIT_EXPORT void PrnOtkos5(topo::Canvas& Canvas, int32_t Code, std::span<const topo::RNn> Pts,
                               double Step, double Len);
 
@@ -314,7 +315,8 @@ TOPOKIT_NAME(PrnNeft);
 // leave the canvas pen Round(L/8) wide. When the first bottom segment crosses the
 // perpendicular to the top edge at Top[0] (on the right of travel), Bottom[0] is moved to
 // that crossing, in the caller's array. S must be positive and finite: any other S, and
-// an empty Top or Bottom, draw nothing and leave Bottom as it was.
+// an empty Top or Bottom, draw nothing and leave Bottom as it was. An S finer than 1/1024
+// of a canvas unit leaves the marks out: the top edge and the form at its first point stay.
 TOPOKIT_EXPORT void PrnOtksSkala5(topo::Canvas& Canvas, int32_t Code,
                                   std::span<const topo::RNn> Top, std::span<topo::RNn> Bottom,
                                   double S, double L);
@@ -323,7 +325,8 @@ TOPOKIT_EXPORT void PrnOtksSkala5(topo::Canvas& Canvas, int32_t Code,
 // second segment on at (m + 1/2) Step along the line) and at its last point; code 4730
 // adds a second bar L farther on at every inner place. A vertex with a negative X breaks
 // the line: the segments touching it are not walked. Step must be positive and finite:
-// any other Step draws nothing.
+// any other Step draws nothing. A Step finer than 1/1024 of a canvas unit leaves out the
+// bars between the first and the last point.
 TOPOKIT_EXPORT void PrnOgrada500(topo::Canvas& Canvas, int32_t Code, std::span<const topo::RNn> Pts,
                                  double Step, double L);
 
