@@ -401,11 +401,12 @@ void place(Canvas& cv, const Table& table, int32_t code, std::span<const RNn> pt
       const Point m = dir[Directions::Along].along(pointOf(p), dist);
       drawMark(cv, dir, mark, m, k);
       // Well before the end of the segment the next mark follows on a distance taken in
-      // double: where d - r - step exceeds a billionth of d + step, far beyond what the
-      // double distance can differ from the extended one, the test below holds as
-      // surely.
+      // double: where r is below g = d - step - (d + step) / 10^9 (its square below g^2),
+      // d - r exceeds step far beyond what the double work can differ from the extended
+      // one, so the test below holds as surely.
       const double fx = static_cast<double>(m.x) - p.X, fy = static_cast<double>(m.y) - p.Y;
-      if (d - std::sqrt(fx * fx + fy * fy) - step > 1e-9 * (d + step)) continue;
+      const double g = d - step - 1e-9 * (d + step);
+      if (g > 0 && fx * fx + fy * fy < g * g) continue;
       const long double dx = static_cast<long double>(m.x) - p.X;
       const long double dy = static_cast<long double>(m.y) - p.Y;
       const double r = static_cast<double>(std::sqrt(dx * dx + dy * dy));
