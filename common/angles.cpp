@@ -10,8 +10,11 @@ constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
 double Rad2(double Deg, double Min, double Sec) {
   const long double sign = Deg >= 0 ? 1.0L : -1.0L;
-  const long double r =
-      (std::fabs(static_cast<long double>(Deg)) + Min / 60.0L + Sec / 3600.0L) * kPi / 180.0L;
+  // Zero minutes and seconds (as every dispatcher passes them) add exactly nothing, so
+  // their two divisions are left out.
+  const long double whole = std::fabs(static_cast<long double>(Deg));
+  const long double degrees = Min == 0 && Sec == 0 ? whole : whole + Min / 60.0L + Sec / 3600.0L;
+  const long double r = degrees * kPi / 180.0L;
   return static_cast<double>(sign * static_cast<double>(r));
 }
 
