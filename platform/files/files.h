@@ -20,10 +20,12 @@ std::string ChangeFileExt(const std::string& name, const std::string& ext);
 bool FileExists(const std::string& name);
 
 // The largest file that a reader takes unless its format says less (the residual file
-// of a fit holds at most 148 bytes): the system's lists, libraries and passports are a
-// few kilobytes, so this only stops a runaway or wrong file, such as a link to a device
-// or a file that grows without end, before it fills the memory.
-inline constexpr size_t kMaxFileSize = size_t{4} << 20;
+// of a fit holds at most 148 bytes): the system's libraries and passports are a few
+// kilobytes, and its longest lists (200 000 districts or codes, whose names written as
+// RTF escapes take four bytes a letter) a few megabytes, so this only stops a runaway or
+// wrong file, such as a link to a device or a file that grows without end, before it
+// fills the memory.
+inline constexpr size_t kMaxFileSize = size_t{16} << 20;
 
 // Reads the whole regular file at Path, at most MaxSize bytes. InOutError when Path
 // holds a NUL character, names no regular file (a folder, FIFO or device), is larger

@@ -421,9 +421,11 @@ TEST_F(Replace, ALinkToADeviceAndAFileOverTheLimitAreRefused) {
     }
   }
   EXPECT_EQ(topo::readTextLines(path("list.txt"), 4096).size(), 1u);
-  // The lists, libraries and passports are a few kilobytes; a few megabytes is the most.
-  EXPECT_LE(topo::kMaxFileSize, size_t{8} << 20);
-  EXPECT_GE(topo::kMaxFileSize, size_t{1} << 20);
+  // The longest lists are a few megabytes: 200 000 rows of 80 bytes (a name of about
+  // 18 letters written as RTF escapes, four bytes a letter, and its paragraph mark) must
+  // fit; a link to a device must not fill memory.
+  EXPECT_GE(topo::kMaxFileSize, size_t{200000} * 80);
+  EXPECT_LE(topo::kMaxFileSize, size_t{64} << 20);
 }
 
 TEST(FileNames, ANulInTheNameIsRefusedNotCut) {
