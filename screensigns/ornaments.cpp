@@ -377,13 +377,16 @@ void place(Canvas& cv, const Table& table, int32_t code, std::span<const RNn> pt
   }
   double carried = 0.0;
   int32_t k = 0;
+  // A segment whose vector came before turns by the same directions as that one did.
+  KeptSegments<Directions> segments;
   for (size_t i = 1; i < pts.size(); ++i) {
     const RNn p = pts[i - 1];
     if (!drawable(p, pts[i])) continue;
-    const Segment seg = segmentOf(p, pts[i]);
+    auto& kept = segments.of(p, pts[i]);
+    const Segment seg = kept.seg;
     if (!seg.hasDirection()) continue;
     const double d = seg.len;
-    Directions dir(seg.angle);
+    Directions& dir = kept.extra();
     double s = step;
     carried += d;
     if (ends != nullptr) {

@@ -25,6 +25,21 @@ void eachDrawable(std::span<const RNn> pts, Visit&& visit) {
   }
 }
 
+// A segment's direction, aimed once for each vector of a line.
+struct Aimed {
+  explicit Aimed(double a) { turn.aim(a); }
+  Turn turn;
+};
+
+// A power line's segment: its direction from either end, aimed once for each vector.
+struct BothWays {
+  explicit BothWays(double a) {
+    forth.aim(a);
+    back.aim(a + kPi);
+  }
+  Turn forth, back;
+};
+
 enum class Strip { None, Circles, PixelsAndCircles, CirclesEveryOther, DotsEveryOther };
 
 Strip stripOf(int32_t code) {
@@ -72,12 +87,16 @@ TOPO_EXPORT void D_Polosa(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code
   if (strip == Strip::None) return;
   const bool withLine = Code >= 4740 && Code <= 4743;
   const long double spacing = strip == Strip::Circles ? 10 : 6;
-  eachDrawable(Pts, [&](RNn p, RNn q, const Segment& s) {
+  KeptSegments<Aimed> segments;
+  for (size_t i = 1; i < Pts.size(); ++i) {
+    const RNn p = Pts[i - 1], q = Pts[i];
+    if (!drawable(p, q)) continue;
+    auto& kept = segments.of(p, q);
+    const Segment& s = kept.seg;
     if (withLine) stroke(Canvas, pointOf(p), pointOf(q));
-    if (!s.hasDirection()) return;
+    if (!s.hasDirection()) continue;
     int32_t k = 0;
-    Turn t;
-    t.aim(s.angle);
+    Turn& t = kept.extra().turn;
     // marksAlong's walk, with its points through the turn: the marks at j * spacing
     // while the rest of the segment is longer than the spacing.
     for (int64_t j = 0;; ++j) {
@@ -105,7 +124,7 @@ TOPO_EXPORT void D_Polosa(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code
       }
       if (!goesOn(t, s.len, dist, spacing)) break;
     }
-  });
+  }
 }
 
 TOPO_EXPORT void D_Lep(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code) {
@@ -113,17 +132,16 @@ TOPO_EXPORT void D_Lep(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code) {
     NaprTechen(Canvas, Pts);
     return;
   }
+  KeptSegments<BothWays> segments;
   for (size_t i = 0; i < Pts.size(); ++i) {
     circle(Canvas, 2, pointOf(Pts[i]));
     if (i == 0 || !drawable(Pts[i - 1], Pts[i])) continue;
-    const Segment s = segmentOf(Pts[i - 1], Pts[i]);
-    if (!s.hasDirection()) continue;
+    auto& kept = segments.of(Pts[i - 1], Pts[i]);
+    if (!kept.seg.hasDirection()) continue;
     const Point p = pointOf(Pts[i - 1]), q = pointOf(Pts[i]);
-    Turn forth, back;
-    forth.aim(s.angle);
-    back.aim(s.angle + kPi);
-    stroke(Canvas, p, forth.along(p, 10));
-    stroke(Canvas, q, back.along(q, 10));
+    BothWays& turns = kept.extra();
+    stroke(Canvas, p, turns.forth.along(p, 10));
+    stroke(Canvas, q, turns.back.along(q, 10));
   }
 }
 

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <new>
+#include <type_traits>
 
 #include "screen_draw.h"
 
@@ -74,6 +76,69 @@ class Turn {
   double fc_ = 1, fs_ = 0, perDistance_ = 0;
   long double c_ = 1, s_ = 0;
   bool extended_ = false;
+};
+
+// The segments of one walk along a line, kept by their vector. segmentOf (Dirug) sees
+// only the difference of the two points, so a line whose segments come back to the same
+// few vectors (a zigzag, a dashed edge, a staircase of pixels) takes Dirug's 80-bit arc
+// tangent once for each vector, not once for each segment. With each vector that has a
+// direction an Extra built from that direction is kept too (the Turns a symbol aims by
+// it), so their cosines and sines are taken once for each vector as well. The kept
+// length and direction are Dirug's own, bit for bit: the key is the exact integer
+// difference, and nothing else enters Dirug.
+template <class Extra, unsigned kBits = 4>
+class KeptSegments {
+  static_assert(std::is_trivially_destructible_v<Extra>);
+
+ public:
+  struct Kept {
+    Segment seg;
+    // Built from seg.angle; only there when seg.hasDirection().
+    Extra& extra() { return *std::launder(reinterpret_cast<Extra*>(raw_)); }
+
+   private:
+    friend class KeptSegments;
+    int64_t dx_ = 0, dy_ = 0;
+    alignas(Extra) unsigned char raw_[sizeof(Extra)];
+  };
+
+  KeptSegments() = default;
+  KeptSegments(const KeptSegments&) = delete;
+  KeptSegments& operator=(const KeptSegments&) = delete;
+
+  // The segment p -> q as segmentOf gives it, with its Extra when it has a direction.
+  // The reference holds until the next call.
+  Kept& of(RNn p, RNn q) {
+    const int64_t dx = int64_t{q.X} - p.X, dy = int64_t{q.Y} - p.Y;
+    uint64_t h = static_cast<uint64_t>(dx) * 0x9E3779B97F4A7C15u + static_cast<uint64_t>(dy);
+    h = (h ^ (h >> 29)) * 0xC2B2AE3D27D4EB4Fu;
+    const unsigned home = static_cast<unsigned>(h >> (64 - kBits));
+    // The vector's own slot or the next ones; when every slot holds another vector,
+    // the vector takes its own slot over.
+    for (unsigned n = 0; n < kSlots; ++n) {
+      const unsigned i = (home + n) % kSlots;
+      if (!(used_ & (1u << i))) return keep(i, p, q, dx, dy);
+      if (slots_[i].dx_ == dx && slots_[i].dy_ == dy) return slots_[i];
+    }
+    return keep(home, p, q, dx, dy);
+  }
+
+ private:
+  static constexpr unsigned kSlots = 1u << kBits;
+
+  Kept& keep(unsigned i, RNn p, RNn q, int64_t dx, int64_t dy) {
+    Kept& k = slots_[i];
+    k.seg = segmentOf(p, q);
+    k.dx_ = dx;
+    k.dy_ = dy;
+    if (k.seg.hasDirection()) ::new (static_cast<void*>(k.raw_)) Extra(k.seg.angle);
+    used_ |= 1u << i;
+    return k;
+  }
+
+  static_assert(kBits <= 5);
+  Kept slots_[kSlots];
+  uint32_t used_ = 0;
 };
 
 }  // namespace topo::scr
