@@ -78,4 +78,6 @@ png=$scratch/symbols.png
 run "run the example" "$scratch/example/example_host" "$png"
 [ -s "$png" ] || fail "the example wrote no picture"
 run "check the picture" "$scratch/example/example_host" --check "$png"
+grep -a '^topokit ' "$log" | tail -n 1
+echo "check.sh: installed, moved, built the example host against the package, and every symbol it drew holds ink"
 exit 0
