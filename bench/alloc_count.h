@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "null_canvas.h"
+
 namespace bench {
 
 inline std::atomic<uint64_t> allocations{0};
@@ -27,6 +29,19 @@ class AllocationCount {
  private:
   uint64_t start_;
 };
+
+// The routines' own work: Draw on a canvas that does nothing, every iteration, with the
+// allocations per iteration reported.
+template <class Draw>
+void onIdleCanvas(benchmark::State& state, Draw draw) {
+  NullCanvas canvas;
+  const AllocationCount allocs;
+  for (auto _ : state) {
+    draw(canvas);
+    benchmark::DoNotOptimize(canvas.count());
+  }
+  allocs.report(state);
+}
 
 }  // namespace bench
 

@@ -17,7 +17,6 @@ namespace {
 
 using topo::catalogue::Entry;
 
-using bench::NullCanvas;
 
 const std::vector<Entry>& everyEntry() {
   static const std::vector<Entry> all = [] {
@@ -44,13 +43,7 @@ void setCounters(benchmark::State& state) {
 }
 
 void BM_CatalogueRoutinesOnly(benchmark::State& state) {
-  NullCanvas cv;
-  const bench::AllocationCount allocs;
-  for (auto _ : state) {
-    drawCatalogue(cv);
-    benchmark::DoNotOptimize(cv.count());
-  }
-  allocs.report(state);
+  bench::onIdleCanvas(state, drawCatalogue);
   setCounters(state);
 }
 BENCHMARK(BM_CatalogueRoutinesOnly);

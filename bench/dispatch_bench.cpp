@@ -86,13 +86,7 @@ void setItems(benchmark::State& state) {
 // The dispatcher's own work: its arithmetic and the routines', with no drawing at all.
 template <class Table, void (*Draw)(topo::Canvas&)>
 void onNull(benchmark::State& state) {
-  bench::NullCanvas nc;
-  const bench::AllocationCount allocs;
-  for (auto _ : state) {
-    Draw(nc);
-    benchmark::DoNotOptimize(nc.count());
-  }
-  allocs.report(state);
+  bench::onIdleCanvas(state, Draw);
   setItems<Table>(state);
 }
 

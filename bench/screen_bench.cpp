@@ -75,13 +75,7 @@ void all(topo::Canvas& c) {
 
 template <void (*Draw)(topo::Canvas&)>
 void onNull(benchmark::State& state) {
-  bench::NullCanvas nc;
-  const bench::AllocationCount allocs;
-  for (auto _ : state) {
-    Draw(nc);
-    benchmark::DoNotOptimize(nc.count());
-  }
-  allocs.report(state);
+  bench::onIdleCanvas(state, Draw);
 }
 
 // As a host paints the screen.
