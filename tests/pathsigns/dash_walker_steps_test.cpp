@@ -17,6 +17,7 @@
 #include "dmatemat.h"
 #include "line_elements.h"
 #include "mark_walkers.h"
+#include "mark_walkers_scripts.h"
 
 namespace {
 
@@ -363,17 +364,7 @@ TEST(DashWalkerSteps, MatchCallForCallOnRandomLines) {
   const double dashes[] = {10, 8, 12.5, 6, 20, 3};
   int compared = 0;
   for (int trial = 0; trial < 400; ++trial) {
-    Pts pts;
-    const int count = 2 + trial % 14;
-    for (int i = 0; i < count; ++i) {
-      const int k = pick(rng);
-      if (k == 0)
-        pts.push_back({-1, coord(rng)});
-      else if (k == 1 && !pts.empty())
-        pts.push_back(pts.back());
-      else
-        pts.push_back({coord(rng), coord(rng)});
-    }
+    const Pts pts = walkertest::randomLine(rng, 2 + trial % 14, coord, pick);
     Params p;
     p.kind = static_cast<Kind>(kind(rng));
     p.Gap = gaps[trial % 7];

@@ -140,16 +140,7 @@ TEST(PrnGazoprd, WithoutADueMarkerLaysThePlainPattern) {
   std::mt19937 rng(11);
   std::uniform_int_distribution<int> coord(0, 100), pick(0, 9);
   for (int trial = 0; trial < 200; ++trial) {
-    Pts pts;
-    for (int i = 0; i < 11; ++i) {
-      const int k = pick(rng);
-      if (k == 0)
-        pts.push_back({-1, coord(rng)});
-      else if (k == 1 && !pts.empty())
-        pts.push_back(pts.back());
-      else
-        pts.push_back({coord(rng), coord(rng)});
-    }
+    const Pts pts = randomLine(rng, 11, coord, pick);
     const double gap = 4 + trial % 5, dash = 8 + trial % 7 + 0.5 * (trial % 3);
     const Script plain = draw([&](Canvas& c) { PrnRuslo(c, pts, gap, dash); });
     EXPECT_EQ(draw([&](Canvas& c) { PrnGazoprd(c, pts, gap, dash, 3, 0, 1); }), plain)
