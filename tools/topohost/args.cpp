@@ -16,8 +16,6 @@ namespace {
 
 constexpr double kDeg = std::numbers::pi / 180;
 
-using Rad2Fn = double(double, double, double);
-
 // Where the digits of Text begin: after one "+", which from_chars does not take; a "+"
 // followed by a minus leaves nothing that reads.
 const char* numberStart(const std::string& text) {
@@ -96,7 +94,7 @@ double angle(const Plugin& p, const std::string& text, const std::string& what) 
     if (min != std::trunc(min)) throw Failure(what + ": " + quoted + ": whole minutes before ':'");
     sec = part(2, "seconds");
   }
-  const double r = p.fn<Rad2Fn>("Rad2")(deg, min, sec);
+  const double r = p.fn<topokit::Rad2Fn>(topokit::kRad2)(deg, min, sec);
   return negative ? -r : r;
 }
 

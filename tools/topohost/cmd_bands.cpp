@@ -20,14 +20,6 @@ using topo::RNn;
 using Pts = std::span<const RNn>;
 using Map = std::span<const RDn>;
 
-using ParallelFn = void(Canvas&, Pts, int32_t, uint8_t);
-using ParallelDotFn = void(Canvas&, Pts, double, double, int32_t, uint8_t);
-using BandFn = void(Canvas&, Pts, int32_t);
-using ParnikFn = void(Canvas&, Pts, double);
-using RekaFn = void(Canvas&, Pts, double, double, uint8_t, uint32_t);
-using NeftFn = void(Canvas&, Pts, double, double, uint8_t);
-using CentrFn = void(Map, uint8_t, uint8_t, double, double, double, int32_t&, int32_t&, double,
-                     int32_t, uint8_t, topo::RZemPar);
 using CircleFn = void(Canvas&, Pts, int32_t, uint8_t, uint8_t, double, double, double, Map, double,
                       int32_t, uint8_t, topo::RZemPar);
 
@@ -81,16 +73,16 @@ Three three(int32_t cx, int32_t cy) {
 int runBands(const std::vector<std::string>& args) {
   if (args.empty()) throw Failure("bands: name at least one output file (.png, .pdf or .svg)");
   const Plugin lib("Pathsigns.so");
-  const auto parallel = lib.fn<ParallelFn>("PrnDoishParallel");
-  const auto parallelDot = lib.fn<ParallelDotFn>("PrnDoishParallelDot");
-  const auto road = lib.fn<BandFn>("PrnAvtoDor200");
-  const auto side = lib.fn<BandFn>("ColoredGran");
-  const auto parnik = lib.fn<ParnikFn>("PrnParnik");
-  const auto reka = lib.fn<RekaFn>("PrnReka");
-  const auto neft = lib.fn<NeftFn>("PrnNeft");
-  const auto centr = lib.fn<CentrFn>("PrnCentr");
-  const auto krug = lib.fn<CircleFn>("PrnKrugD");
-  const auto duga = lib.fn<CircleFn>("PrnDugaD");
+  const auto parallel = lib.fn<topokit::PrnDoishParallelFn>(topokit::kPrnDoishParallel);
+  const auto parallelDot = lib.fn<topokit::PrnDoishParallelDotFn>(topokit::kPrnDoishParallelDot);
+  const auto road = lib.fn<topokit::PrnAvtoDor200Fn>(topokit::kPrnAvtoDor200);
+  const auto side = lib.fn<topokit::ColoredGranFn>(topokit::kColoredGran);
+  const auto parnik = lib.fn<topokit::PrnParnikFn>(topokit::kPrnParnik);
+  const auto reka = lib.fn<topokit::PrnRekaFn>(topokit::kPrnReka);
+  const auto neft = lib.fn<topokit::PrnNeftFn>(topokit::kPrnNeft);
+  const auto centr = lib.fn<topokit::PrnCentrFn>(topokit::kPrnCentr);
+  const auto krug = lib.fn<topokit::PrnKrugDFn>(topokit::kPrnKrugD);
+  const auto duga = lib.fn<topokit::PrnDugaDFn>(topokit::kPrnDugaD);
 
   const auto onLine = [](auto draw) {
     return [=](Canvas& c, int32_t cx, int32_t cy) {

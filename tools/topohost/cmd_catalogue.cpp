@@ -21,8 +21,6 @@ namespace {
 
 using topo::Canvas;
 using topo::RNn;
-using ZnchkFn = void(Canvas&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint8_t, double,
-                     double);
 
 // The codes are not listed anywhere outside the plug-in: a code belongs to the
 // classifier when its dispatcher draws something for it. Every code of both tables lies
@@ -41,11 +39,12 @@ constexpr double kAngleDeg = 0.0;
 // Half the cell, less a margin: the reach from the point that a symbol may have.
 constexpr int32_t kCell = 120, kReach = kCell / 2 - 6;
 
-void drawCode(ZnchkFn* dispatch, Canvas& c, int32_t code, int32_t x, int32_t y, const Sizes& z) {
+void drawCode(topokit::ZnchkFn* dispatch, Canvas& c, int32_t code, int32_t x, int32_t y,
+              const Sizes& z) {
   dispatch(c, code, x, y, z.size, z.d, z.e, 0, z.g, kAngleDeg);
 }
 
-std::vector<int32_t> codesOf(ZnchkFn* dispatch) {
+std::vector<int32_t> codesOf(topokit::ZnchkFn* dispatch) {
   std::vector<int32_t> codes;
   topo::RecordingCanvas probe;
   for (int32_t code = 0; code <= kHighestCode; ++code) {
@@ -59,7 +58,7 @@ std::vector<int32_t> codesOf(ZnchkFn* dispatch) {
 // The symbols of one table differ widely in how far they reach for the same sizes (some
 // take their real size in thirtieths): each is drawn at the largest size that keeps it
 // inside its cell.
-int32_t fittingSize(ZnchkFn* dispatch, int32_t code) {
+int32_t fittingSize(topokit::ZnchkFn* dispatch, int32_t code) {
   int32_t best = 0;
   topo::RecordingCanvas probe;
   for (int32_t s = 2; s <= 200; ++s) {
@@ -80,7 +79,7 @@ int runCatalogue(const std::vector<std::string>& args) {
   const std::vector<std::string> outputs(args.begin() + 1, args.end());
   const Plugin ps("Pointsigns.so");
   const char* name = five ? "Znchk5Prn" : "Znchk";
-  ZnchkFn* dispatch = ps.fn<ZnchkFn>(name);
+  topokit::ZnchkFn* dispatch = ps.fn<topokit::ZnchkFn>(name);
 
   const std::vector<int32_t> codes = codesOf(dispatch);
   std::vector<Cell> cells;
@@ -105,14 +104,12 @@ int runCatalogue(const std::vector<std::string>& args) {
 int runArrows(const std::vector<std::string>& args) {
   if (args.empty()) throw Failure("arrows: name at least one output file (.png, .pdf or .svg)");
   const Plugin ps("Pointsigns.so");
-  using WithLen = void(Canvas&, std::span<RNn>, int32_t, double);
-  using Plain = void(Canvas&, std::span<RNn>, int32_t);
-  const auto strelka2 = ps.fn<void(Canvas&, std::span<RNn>, double, double)>("Strelka2");
-  const auto strelka1 = ps.fn<WithLen>("PrnStrelka1");
-  const auto svjazi = ps.fn<WithLen>("StrelkaSvjazi");
-  const auto techen = ps.fn<WithLen>("NaprTechenPrn");
-  const auto vynoska = ps.fn<Plain>("PrnVynoska");
-  const auto drenaj = ps.fn<Plain>("PrnDrenaj");
+  const auto strelka2 = ps.fn<topokit::Strelka2Fn>(topokit::kStrelka2);
+  const auto strelka1 = ps.fn<topokit::PrnStrelka1Fn>(topokit::kPrnStrelka1);
+  const auto svjazi = ps.fn<topokit::StrelkaSvjaziFn>(topokit::kStrelkaSvjazi);
+  const auto techen = ps.fn<topokit::NaprTechenPrnFn>(topokit::kNaprTechenPrn);
+  const auto vynoska = ps.fn<topokit::PrnVynoskaFn>(topokit::kPrnVynoska);
+  const auto drenaj = ps.fn<topokit::PrnDrenajFn>(topokit::kPrnDrenaj);
 
   // Each export gets the host's array of points about the cell centre, slanting up to
   // the right: the first two, or all three for the leader line. The exports may write

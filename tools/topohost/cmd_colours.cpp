@@ -50,17 +50,15 @@ int runColours(const std::vector<std::string>& args) {
   requirePngShot("", png);
   if (kind == "editor") {
     return runDialog("colours", png, steps, [&](topo::WindowHandle owner) {
-      dialogs.fn<void(topo::WindowHandle)>("ShowCreaColLibForm")(owner);
+      dialogs.fn<topokit::ShowCreaColLibFormFn>(topokit::kShowCreaColLibForm)(owner);
     });
   }
   uint32_t pen = 0, brush = 0;
   uint8_t penStyle = 0, brushStyle = 0, accepted = 0, selected = 0, all = 0;
   int32_t width = 0;
-  using Fn = void(topo::WindowHandle, uint32_t&, uint32_t&, uint8_t&, uint8_t&, int32_t&, uint8_t&,
-                  uint8_t&, uint8_t&);
   return runDialog("colours", png, steps, [&](topo::WindowHandle owner) {
-    dialogs.fn<Fn>("ShowColLibFrm")(owner, pen, brush, penStyle, brushStyle, width, accepted,
-                                    selected, all);
+    dialogs.fn<topokit::ShowColLibFrmFn>(topokit::kShowColLibFrm)(
+        owner, pen, brush, penStyle, brushStyle, width, accepted, selected, all);
     std::printf(
         "PenColor %s, BrushColor %s, PenStyle %d, BrushStyle %d, PenWidth %d, "
         "Accepted %d, ForSelected %d, ForAllOfType %d\n",

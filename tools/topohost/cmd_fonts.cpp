@@ -69,23 +69,19 @@ int runFonts(const std::vector<std::string>& args) {
   requirePngShot("", png);
   const ShotSteps steps{.flush = true};
   if (a.kind == "view") {
-    using Fn = void(topo::WindowHandle, const std::string&, const std::string&, int32_t, uint8_t,
-                    uint8_t, double);
     return runDialog("fonts", png, steps, [&](topo::WindowHandle owner) {
-      dialogs.fn<Fn>("ShowFontViewFrm")(owner, a.sample, a.name, a.size, a.italic, a.bold,
-                                        a.height);
+      dialogs.fn<topokit::ShowFontViewFrmFn>(topokit::kShowFontViewFrm)(
+          owner, a.sample, a.name, a.size, a.italic, a.bold, a.height);
     });
   }
   uint32_t newColor = a.color;
   double newHeight = 0;
   uint8_t ok = 0;
-  using Fn = void(topo::WindowHandle, const std::string&, const std::string&, int32_t, double,
-                  uint8_t, uint8_t, uint32_t, const std::string&, int32_t, uint8_t, uint8_t,
-                  uint32_t&, double&, uint8_t&);
   // The old font is the label's plain font in black; the new one is the one given.
   return runDialog("fonts", png, steps, [&](topo::WindowHandle owner) {
-    dialogs.fn<Fn>("ChangeFontFrm")(owner, a.sample, "Arial", a.size, a.height, 0, 0, 0, a.name,
-                                    a.size, a.italic, a.bold, newColor, newHeight, ok);
+    dialogs.fn<topokit::ChangeFontFrmFn>(topokit::kChangeFontFrm)(
+        owner, a.sample, "Arial", a.size, a.height, 0, 0, 0, a.name, a.size, a.italic, a.bold,
+        newColor, newHeight, ok);
     std::printf("NewColor %s, NewHeightMM %s, OK %d\n", topo::ColorToString(newColor).c_str(),
                 topo::formatFixed(newHeight, 0, 2).c_str(), ok);
   });

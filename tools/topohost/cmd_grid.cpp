@@ -28,13 +28,6 @@ constexpr double kFalseEasting = 500000.0;
 constexpr int kDrawing = 900;  // the frame's longer side on the page, pixels
 constexpr int kMargin = 60;
 
-using SetMapWindowFn = void(double, double, double, double, long double);
-using SetCoordModeFn = void(uint8_t, double);
-using MblxyFn = void(double, double, double, double&, double&);
-using SetkaVysotFn = void(double, std::span<const RDn>, std::vector<RDn>&, std::vector<RDn>&,
-                          std::vector<RDn>&, std::vector<RDn>&);
-using ShowSetkaFn = void(topo::Canvas&, std::span<const RDn>, std::span<const RDn>,
-                         std::span<const RDn>, std::span<const RDn>);
 const char* const kUsage =
     "grid OUT.png|OUT.pdf|OUT.svg STEP --rect XMAX XMIN YMAX YMIN | --geo NORTH SOUTH WEST EAST "
     "L0: the grid lines of a sheet frame (metres; degrees, decimal or D:M:S)";
@@ -78,7 +71,7 @@ Frame readFrame(const Plugin& grid, const std::vector<std::string>& a) {
                       " lies more than 6° from L0 " + topo::quoteInput(a[7]) +
                       ", beyond what one zone's plane serves");
     f.corners = {{n, w}, {n, e}, {s, e}, {s, w}};
-    const auto mblxy = grid.fn<MblxyFn>("Mblxy");
+    const auto mblxy = grid.fn<topokit::MblxyFn>(topokit::kMblxy);
     for (const RDn& c : f.corners) {
       RDn p;
       mblxy(c.X, c.Y, f.l0, p.X, p.Y);
@@ -109,11 +102,11 @@ int runGrid(const std::vector<std::string>& args) {
 
   // A rectangular frame is the map window itself; for the page the window then grows
   // by the margin, so that the frame's edges lie inside the picture.
-  grid.fn<SetCoordModeFn>("SetCoordMode")(f.mode, f.l0);
-  const auto setWindow = grid.fn<SetMapWindowFn>("SetMapWindow");
+  grid.fn<topokit::SetCoordModeFn>(topokit::kSetCoordMode)(f.mode, f.l0);
+  const auto setWindow = grid.fn<topokit::SetMapWindowFn>(topokit::kSetMapWindow);
   setWindow(xmax, xmin, ymax, ymin, masht);
   std::vector<RDn> west, east, north, south;
-  grid.fn<SetkaVysotFn>("SetkaVysot")(step, f.corners, west, east, north, south);
+  grid.fn<topokit::SetkaVysotFn>(topokit::kSetkaVysot)(step, f.corners, west, east, north, south);
   const double m = kMargin / static_cast<double>(masht);
   setWindow(xmax + m, xmin - m, ymax + m, ymin - m, masht);
 
@@ -124,7 +117,7 @@ int runGrid(const std::vector<std::string>& args) {
   c.setPen({0xFFFFFF, 1, topo::PenStyle::Clear});
   c.fillRect(0, 0, width, height);
   c.setPen({0x000000, 1, topo::PenStyle::Solid});
-  grid.fn<ShowSetkaFn>("ShowSetka")(c, west, east, north, south);
+  grid.fn<topokit::ShowSetkaFn>(topokit::kShowSetka)(c, west, east, north, south);
 
   // The frame, in red over the lines.
   c.setPen({0x0000C0, 2, topo::PenStyle::Solid});

@@ -79,10 +79,10 @@ void alongLine(Canvas& c, const std::vector<Vertex>& v, double every, const Elem
 int runLines(const std::vector<std::string>& args) {
   if (args.empty()) throw Failure("lines: name at least one output file (.png, .pdf or .svg)");
   const Plugin ps("Pathsigns.so");
-  const auto ruslo = ps.fn<Walker>("PrnRuslo");
-  const auto otkos = ps.fn<Marks>("PrnOtkos5");
-  const auto shtrih = ps.fn<Step>("Shtrih");
-  const auto probel = ps.fn<Blank>("Probel");
+  const auto ruslo = ps.fn<topokit::PrnRusloFn>(topokit::kPrnRuslo);
+  const auto otkos = ps.fn<topokit::PrnOtkos5Fn>(topokit::kPrnOtkos5);
+  const auto shtrih = ps.fn<topokit::ShtrihFn>(topokit::kShtrih);
+  const auto probel = ps.fn<topokit::ProbelFn>(topokit::kProbel);
 
   std::vector<Cell> cells;
   cells.push_back({"PrnRuslo gap 6, dash 14",
@@ -118,17 +118,16 @@ int runLines(const std::vector<std::string>& args) {
   const auto otks = fn5("PrnOtks");
   const auto ukrp = fn6("PrnOtksUkrp");
   const auto bereg = fn6("BeregUkrp");
-  const auto circle = ps.fn<void(Canvas&, double, double, double)>("CircleM");
+  const auto circle = ps.fn<topokit::CircleMFn>(topokit::kCircleM);
   const auto valik = fnB("Valik");
   const auto zapoved = fnB("PrnZapoved");
   const auto porogi = fnB("Porogi");
   const auto podprn = fn6("PrnPodprn");
-  const auto gryada =
-      ps.fn<void(Canvas&, double, double, double, double, uint8_t, uint8_t)>("GryadaKam");
+  const auto gryada = ps.fn<topokit::GryadaKamFn>(topokit::kGryadaKam);
   const auto perekat = fn6("Perekat");
   const auto otmel = fn6("PrnOtmel");
   const auto otmelNew = fn6("PrnOtmelNew");
-  const auto rodnik = ps.fn<void(Canvas&, int32_t, int32_t, int32_t, double)>("PrnRodnikL");
+  const auto rodnik = ps.fn<topokit::PrnRodnikLFn>(topokit::kPrnRodnikL);
   const auto arier = fnB("strlkarier");
   const auto avan = fnB("strlkavan");
   const std::vector<std::pair<std::string, Element>> elements = {

@@ -250,18 +250,16 @@ int runLayers(const std::vector<std::string>& args) {
   if (a.sample) samples = std::make_unique<LayerSamples>(folder);
   if (!a.filter) {
     return runListDialog("layers", a, "OkBitBtn", [](const Plugin& p, topo::WindowHandle owner) {
-      using Fn = void(topo::WindowHandle, std::string&, int32_t&);
       std::string name;
       int32_t index = -1;
-      p.fn<Fn>("ShowSloiObjFrm")(owner, name, index);
+      p.fn<topokit::ShowSloiObjFrmFn>(topokit::kShowSloiObjFrm)(owner, name, index);
       std::printf("LayerName \"%s\", LayerIndex %d\n", name.c_str(), index);
     });
   }
   return runListDialog("layers", a, "ShowBitBtn", [&a](const Plugin& p, topo::WindowHandle owner) {
-    using Fn = void(topo::WindowHandle, int32_t, std::vector<int32_t>&, uint8_t&);
     std::vector<int32_t> codes;
     uint8_t noFill = 0;
-    p.fn<Fn>("ShowViewSloysFrm")(owner, a.kind, codes, noFill);
+    p.fn<topokit::ShowViewSloysFrmFn>(topokit::kShowViewSloysFrm)(owner, a.kind, codes, noFill);
     std::printf("Codes (%zu):", codes.size());
     for (const int32_t c : codes) std::printf(" %d", c);
     std::printf("\nNoFill %d\n", noFill);
@@ -290,17 +288,14 @@ int runRegions(const std::vector<std::string>& args) {
   };
   if (!a.hasDistrict) {
     return runListDialog("regions", a, "OkBitBtn", [&](const Plugin& p, topo::WindowHandle owner) {
-      using Fn = void(topo::WindowHandle, const std::string&, std::string&, std::string&);
       std::string name, code;
-      p.fn<Fn>("ShowVyborOblFrm")(owner, dir, name, code);
+      p.fn<topokit::ShowVyborOblFrmFn>(topokit::kShowVyborOblFrm)(owner, dir, name, code);
       print(name, code);
     });
   }
   return runListDialog("regions", a, "OkBitBtn", [&](const Plugin& p, topo::WindowHandle owner) {
-    using Fn = void(topo::WindowHandle, const std::string&, const std::string&, std::string&,
-                    std::string&);
     std::string name = "(not written)", code = "(not written)";
-    p.fn<Fn>("ShowAreaTumsFrm")(owner, dir, region, name, code);
+    p.fn<topokit::ShowAreaTumsFrmFn>(topokit::kShowAreaTumsFrm)(owner, dir, region, name, code);
     print(name, code);
   });
 }

@@ -20,16 +20,9 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180;
 constexpr double kFalseEasting = 500000.0;
 
-using Rad2Fn = double(double, double, double);
-using Gra2Fn = void(double, double&, double&, double&);
-using MblxyFn = void(double, double, double, double&, double&);
-using MxyblFn = void(double, double, double&, double&);
-using BesselFn = void(double, double, double, double, double&, double&);
-using BLMapFn = void(int32_t, double, double, std::string&, int32_t&);
-
 std::string dms(const Plugin& p, double r) {
   double d = 0, m = 0, s = 0;
-  p.fn<Gra2Fn>("Gra2")(r, d, m, s);
+  p.fn<topokit::Gra2Fn>(topokit::kGra2)(r, d, m, s);
   // Seconds that print as 60 carry into the minutes, and those into the degrees.
   if (std::round(s * 1e4) >= 60e4) {
     s = 0;
@@ -89,7 +82,7 @@ int runGk(const std::vector<std::string>& args) {
                   degreesText(std::fabs(l)) + "° from the axial meridian of zone " +
                   std::to_string(zone) + "; the zone serves points up to 6° from it");
   double X = 0, Y = 0;
-  g.fn<MblxyFn>("Mblxy")(B, axial(zone) + l, axial(zone), X, Y);
+  g.fn<topokit::MblxyFn>(topokit::kMblxy)(B, axial(zone) + l, axial(zone), X, Y);
   finiteResult(X, "gk"), finiteResult(Y, "gk");
   const std::string axialDeg = fixed(signedDegrees(axial(zone)), 0);
   std::printf(
@@ -122,7 +115,7 @@ int runGeo(const std::vector<std::string>& args) {
   const int zone = zoneNumber(args[2]);
   const double y = Y - kFalseEasting;
   double B = 0, l = 0;
-  g.fn<MxyblFn>("Mxybl")(X, y, B, l);
+  g.fn<topokit::MxyblFn>(topokit::kMxybl)(X, y, B, l);
   const std::string zoneText = "zone " + std::to_string(zone);
   // The series give numbers for any input; only those of a point of the zone are an
   // answer. The easting first: a wild one spoils the latitude too.
@@ -146,7 +139,7 @@ int runGeo(const std::vector<std::string>& args) {
   // itself there is no way back to try.
   double X2 = X, y2 = y;
   try {
-    g.fn<MblxyFn>("Mblxy")(B, l, 0, X2, y2);
+    g.fn<topokit::MblxyFn>(topokit::kMblxy)(B, l, 0, X2, y2);
   } catch (const std::exception&) {
   }
   if (!(std::hypot(X2 - X, y2 - y) <= 1.0))
@@ -164,7 +157,7 @@ int runInverse(const std::vector<std::string>& args) {
   const double B1 = latitude(p, args[0]), L1 = longitude(p, args[1]);
   const double B2 = latitude(p, args[2]), L2 = longitude(p, args[3]);
   double Az = 0, S = 0;
-  p.fn<BesselFn>("Bessel")(B1, L1, B2, L2, Az, S);
+  p.fn<topokit::BesselFn>(topokit::kBessel)(B1, L1, B2, L2, Az, S);
   std::printf("azimuth = %s\ndistance = %s m\n", dms(p, Az).c_str(), fixed(S, 3).c_str());
   return 0;
 }
@@ -186,7 +179,7 @@ int runSheet(const std::vector<std::string>& args) {
   if (B <= 0)
     throw Failure("sheet: latitude " + topo::quoteInput(args[0]) +
                   ": the sheet scheme names northern sheets only");
-  const auto blmap = p.fn<BLMapFn>("BLMap");
+  const auto blmap = p.fn<topokit::BLMapFn>(topokit::kBLMap);
   for (int32_t masht : {1000, 500, 300, 200, 100, 50, 25, 10, 5, 2}) {
     std::string s;
     int32_t n = 0;

@@ -103,15 +103,15 @@ int runOrient(const std::vector<std::string>& args) {
   RZemPar r{};
   std::vector<RDn> resid(c.count + 1);
   try {
-    dialogs.fn<topo::NormalUrvMFn>("NormalUrvM")(plain[1], c.count, c.img, c.gnd, mode, geo, l0, r,
-                                                 resid);
+    dialogs.fn<topokit::NormalUrvMFn>(topokit::kNormalUrvM)(plain[1], c.count, c.img, c.gnd, mode,
+                                                            geo, l0, r, resid);
   } catch (const std::exception& e) {
     throw Failure(std::string("orient: NormalUrvM: ") + e.what());
   }
 
   // Each control point back to its pixel, before anything is printed: a fit that cannot
   // take a point back fails the run without half a report.
-  const auto zemCoordInt = dialogs.fn<topo::ZemCoordIntFn>("ZemCoordInt");
+  const auto zemCoordInt = dialogs.fn<topokit::ZemCoordIntFn>(topokit::kZemCoordInt);
   std::vector<topo::RNn> pixels(c.count);
   try {
     for (int32_t i = 0; i < c.count; ++i)

@@ -61,8 +61,7 @@ int runOrientDialogs(const Args& args) {
     double x = latitude(dialogs, rest[0], "orientdlg entry: B");
     double y = longitude(dialogs, rest[1], "orientdlg entry: L"), h = 0, ldeg = 0;
     uint8_t kind = 0;
-    auto* f =
-        dialogs.fn<void(W, uint8_t, double&, double&, double&, double&, uint8_t&)>("ShowOrnDlgFrm");
+    auto* f = dialogs.fn<topokit::ShowOrnDlgFrmFn>(topokit::kShowOrnDlgFrm);
     return run([&](W owner) {
       f(owner, heights ? 1 : 0, x, y, h, ldeg, kind);
       std::printf("Kind %d\n", kind);
@@ -80,7 +79,7 @@ int runOrientDialogs(const Args& args) {
     topo::TDn resid(1);
     for (size_t i = 0; i < rest.size(); i += 2)
       resid.push_back({number(rest[i]), number(rest[i + 1])});
-    auto* f = dialogs.fn<void(W, std::span<const topo::RDn>)>("ShowRezOrnFrm");
+    auto* f = dialogs.fn<topokit::ShowRezOrnFrmFn>(topokit::kShowRezOrnFrm);
     return run([&](W owner) { f(owner, resid); });
   }
   if (form == "view") {
@@ -88,7 +87,7 @@ int runOrientDialogs(const Args& args) {
     // The viewer reports a file it cannot read in a message box and opens empty; the
     // command fails on it instead, before any dialog.
     topo::readFileBytes(rest[0]);
-    auto* f = dialogs.fn<void(W, const std::string&)>("ShowOrnPresizFrm");
+    auto* f = dialogs.fn<topokit::ShowOrnPresizFrmFn>(topokit::kShowOrnPresizFrm);
     return run([&](W owner) { f(owner, rest[0]); });
   }
   throw Failure("orientdlg: no dialog called " + form + "\n" + kUsage);

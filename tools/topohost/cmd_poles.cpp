@@ -78,15 +78,15 @@ std::vector<Vertex> bottomEdge(int32_t cx, int32_t cy) {
 int runPoles(const std::vector<std::string>& args) {
   if (args.empty()) throw Failure("poles: name at least one output file (.png, .pdf or .svg)");
   const Plugin ps("Pathsigns.so");
-  const auto cimetier = ps.fn<Cimetier>("CimetierPrn");
-  const auto perehod = ps.fn<Single>("PrnPerehodPK");
-  const auto mesto = ps.fn<Single>("PrnMestoShirn3");
-  const auto lep10 = ps.fn<Lep10>("PrnLep10");
-  const auto lep5 = ps.fn<Lep5>("PrnLep5");
-  const auto svjaz = ps.fn<Svjaz>("PrnSvjaz5");
-  const auto lotok = ps.fn<Lotok>("PrnLotok5");
-  const auto skala = ps.fn<Skala>("PrnOtksSkala5");
-  const auto ograda = ps.fn<Ograda>("PrnOgrada500");
+  const auto cimetier = ps.fn<topokit::CimetierPrnFn>(topokit::kCimetierPrn);
+  const auto perehod = ps.fn<topokit::PrnPerehodPKFn>(topokit::kPrnPerehodPK);
+  const auto mesto = ps.fn<topokit::PrnMestoShirn3Fn>(topokit::kPrnMestoShirn3);
+  const auto lep10 = ps.fn<topokit::PrnLep10Fn>(topokit::kPrnLep10);
+  const auto lep5 = ps.fn<topokit::PrnLep5Fn>(topokit::kPrnLep5);
+  const auto svjaz = ps.fn<topokit::PrnSvjaz5Fn>(topokit::kPrnSvjaz5);
+  const auto lotok = ps.fn<topokit::PrnLotok5Fn>(topokit::kPrnLotok5);
+  const auto skala = ps.fn<topokit::PrnOtksSkala5Fn>(topokit::kPrnOtksSkala5);
+  const auto ograda = ps.fn<topokit::PrnOgrada500Fn>(topokit::kPrnOgrada500);
 
   std::vector<Cell> cells;
   cells.push_back({"CimetierPrn R 10", [=](Canvas& c, int32_t x, int32_t y) {

@@ -38,10 +38,9 @@ int runPrint(const std::vector<std::string>& args) {
     long double factor = 0;
     double scale = 0;
     uint8_t fmt = 0, frame = 0, grid = 0, adj = 0, east = 0;
-    using Fn = void(topo::WindowHandle, long double&, double&, uint8_t&, uint8_t&, uint8_t&,
-                    uint8_t&, uint8_t&);
     return run([&](topo::WindowHandle owner) {
-      dialogs.fn<Fn>("ShowPrnEshelFrm")(owner, factor, scale, fmt, frame, grid, adj, east);
+      dialogs.fn<topokit::ShowPrnEshelFrmFn>(topokit::kShowPrnEshelFrm)(owner, factor, scale, fmt,
+                                                                        frame, grid, adj, east);
       std::printf("Factor %s, Scale %s, Fmt %d, Frame %d, GridOnly %d, AdjZone %d, AdjEast %d\n",
                   general(static_cast<double>(factor), 10).c_str(),
                   topo::formatFixed(scale, 0, 1).c_str(), fmt, frame, grid, adj, east);
@@ -51,10 +50,9 @@ int runPrint(const std::vector<std::string>& args) {
     double scale = 0;
     int32_t step = 0, dpi = 0;
     uint8_t frame = 0, grid = 0, ok = 0, adj = 0, east = 0;
-    using Fn = void(topo::WindowHandle, double&, int32_t&, int32_t&, uint8_t&, uint8_t&, uint8_t&,
-                    uint8_t&, uint8_t&);
     return run([&](topo::WindowHandle owner) {
-      dialogs.fn<Fn>("ShowBmpEshelFrm")(owner, scale, step, dpi, frame, grid, ok, adj, east);
+      dialogs.fn<topokit::ShowBmpEshelFrmFn>(topokit::kShowBmpEshelFrm)(owner, scale, step, dpi,
+                                                                        frame, grid, ok, adj, east);
       std::printf(
           "Scale %s, GridStep %d, Dpi %d, FrameBySigns %d, GridOnly %d, OK %d, "
           "AdjacentZoneKm %d, EastZone %d\n",
@@ -64,9 +62,9 @@ int runPrint(const std::vector<std::string>& args) {
   if (kind == "pages") {
     std::string start, page;
     uint8_t last = 0, ok = 0;
-    using Fn = void(topo::WindowHandle, std::string&, std::string&, uint8_t&, uint8_t&);
     return run([&](topo::WindowHandle owner) {
-      dialogs.fn<Fn>("ShowPrnPagesFrm")(owner, start, page, last, ok);
+      dialogs.fn<topokit::ShowPrnPagesFrmFn>(topokit::kShowPrnPagesFrm)(owner, start, page, last,
+                                                                        ok);
       std::printf("StartNo \"%s\", PageNo \"%s\", IsLast %d, OK %d\n", start.c_str(), page.c_str(),
                   last, ok);
     });
@@ -74,14 +72,13 @@ int runPrint(const std::vector<std::string>& args) {
   if (kind == "indent") {
     int32_t indent = 0;
     return run([&](topo::WindowHandle owner) {
-      dialogs.fn<void(topo::WindowHandle, int32_t&)>("ShowOtstupFrm")(owner, indent);
+      dialogs.fn<topokit::ShowOtstupFrmFn>(topokit::kShowOtstupFrm)(owner, indent);
       std::printf("Indent %d\n", indent);
     });
   }
   if (kind == "paper") {
-    using OpenFn = topo::TParerSizeFrm*(topo::WindowHandle, const std::string&, const std::string&);
-    const auto open = dialogs.fn<OpenFn>("OpenParerSizeFrm");
-    const auto close = dialogs.fn<void(topo::TParerSizeFrm*)>("CloseParerSizeFrm");
+    const auto open = dialogs.fn<topokit::OpenParerSizeFrmFn>(topokit::kOpenParerSizeFrm);
+    const auto close = dialogs.fn<topokit::CloseParerSizeFrmFn>(topokit::kCloseParerSizeFrm);
     startApplication("print", !png.empty());
     const EditorWindow main(!png.empty(), QSize());
     topo::TParerSizeFrm* window = open(main.owner(), "420", "297");

@@ -33,8 +33,7 @@ int runRelief(const Args& args) {
   const Args rest = takeShot("relief", args, shot, LoneShot::Keep);
   if (!rest.empty()) throw Failure("relief: unknown or incomplete argument " + rest.front());
   const Plugin grid("Reliefgrid.so");
-  auto* show =
-      grid.fn<void(topo::WindowHandle, double&, double&, uint8_t&, uint8_t&)>("ShowMatrzFrm");
+  auto* show = grid.fn<topokit::ShowMatrzFrmFn>(topokit::kShowMatrzFrm);
   requirePngShot("relief", shot);
   return runDialog("relief", shot, {.settleMs = kFillingSettleMs}, [&](topo::WindowHandle owner) {
     double step = 0, section = 0;
@@ -49,9 +48,9 @@ int runSquare(const Args& args) {
   if (args.size() != 3) throw Failure("relief-square X Y R");
   const Plugin grid("Reliefgrid.so");
   topo::TDn q(4);
-  grid.fn<void(double, double, double, topo::TDn&)>("DnRec")(number(args[0], "relief-square"),
-                                                             number(args[1], "relief-square"),
-                                                             number(args[2], "relief-square"), q);
+  grid.fn<topokit::DnRecFn>(topokit::kDnRec)(number(args[0], "relief-square"),
+                                             number(args[1], "relief-square"),
+                                             number(args[2], "relief-square"), q);
   printCorners("relief-square", q);
   return 0;
 }
@@ -63,8 +62,7 @@ int runBand(const Args& args) {
   const Plugin grid("Reliefgrid.so");
   topo::TDn q(4);
   // The export takes both X first, then both Y.
-  grid.fn<void(double, double, double, double, double, topo::TDn&)>("RDN")(v[0], v[2], v[1], v[3],
-                                                                           v[4], q);
+  grid.fn<topokit::RDNFn>(topokit::kRDN)(v[0], v[2], v[1], v[3], v[4], q);
   printCorners("relief-band", q);
   return 0;
 }

@@ -26,13 +26,8 @@ using Line = std::vector<RNn>;
 using PlacerFn = void(Canvas&, int32_t, std::span<const RNn>, int32_t);
 using LineFn = void(Canvas&, std::span<const RNn>);
 using CodedLineFn = void(Canvas&, std::span<const RNn>, int32_t);
-using PloshFn = void(Canvas&, std::span<RNn>, int32_t, uint8_t&);
-using FiguresFn = void(Canvas&, uint8_t, std::span<const RNn>);
-using RodnikFn = void(Canvas&, int32_t, int32_t, int32_t, double);
-using ScaleBarFn = void(Canvas&, int32_t, int32_t);
 using CircleFn = void(Canvas&, std::span<const RNn>, uint8_t, int32_t, std::span<const RDn>, double,
                       double, double, int32_t);
-using CentrFn = void(std::span<const RNn>, int32_t, double, double, double, int32_t&, int32_t&);
 using RectFn = void(std::vector<RDn>&);
 
 // Whether a Sheetdialogs.so from either folder that Screensigns.so looks in (the
@@ -107,8 +102,8 @@ int runScreen(const std::vector<std::string>& args) {
   if (args.empty())
     throw Failure("screen: name at least one output file (.png, .pdf or .svg), or --binding");
   const Plugin ss("Screensigns.so");
-  const auto comOtkos = ss.fn<PlacerFn>("ComOtkos");
-  const auto comOtkos5 = ss.fn<PlacerFn>("ComOtkos5");
+  const auto comOtkos = ss.fn<topokit::ComOtkosFn>(topokit::kComOtkos);
+  const auto comOtkos5 = ss.fn<topokit::ComOtkos5Fn>(topokit::kComOtkos5);
   std::vector<Cell> cells;
   const auto placer = [&](const char* name, PlacerFn* f, int32_t code, bool twoPoints = false) {
     cells.push_back(
@@ -132,13 +127,13 @@ int runScreen(const std::vector<std::string>& args) {
     cells.push_back({std::string(name) + " " + std::to_string(code) + (broken ? ", broken" : ""),
                      [=](Canvas& c, int32_t x, int32_t y) { f(c, wave(x, y, broken), code); }});
   };
-  line("D_Kontset", ss.fn<LineFn>("D_Kontset"));
-  line("TramLine, broken", ss.fn<LineFn>("TramLine"), true);
+  line("D_Kontset", ss.fn<topokit::D_KontsetFn>(topokit::kD_Kontset));
+  line("TramLine, broken", ss.fn<topokit::TramLineFn>(topokit::kTramLine), true);
   for (int32_t code : {3860, 3970, 4740, 4741})
-    coded("D_Polosa", ss.fn<CodedLineFn>("D_Polosa"), code);
-  coded("D_Lep", ss.fn<CodedLineFn>("D_Lep"), 0);
-  coded("D_Lep", ss.fn<CodedLineFn>("D_Lep"), 1152);
-  const auto plosh = ss.fn<PloshFn>("Plosh");
+    coded("D_Polosa", ss.fn<topokit::D_PolosaFn>(topokit::kD_Polosa), code);
+  coded("D_Lep", ss.fn<topokit::D_LepFn>(topokit::kD_Lep), 0);
+  coded("D_Lep", ss.fn<topokit::D_LepFn>(topokit::kD_Lep), 1152);
+  const auto plosh = ss.fn<topokit::PloshFn>(topokit::kPlosh);
   cells.push_back({"Plosh (open ring closed)", [=](Canvas& c, int32_t x, int32_t y) {
                      Line ring{{x - 80, y - 50},
                                {x + 60, y - 70},
@@ -148,15 +143,15 @@ int runScreen(const std::vector<std::string>& args) {
                      uint8_t done = 0;
                      plosh(c, ring, static_cast<int32_t>(ring.size()), done);
                    }});
-  line("Cimetier", ss.fn<LineFn>("Cimetier"));
-  const auto figures = ss.fn<FiguresFn>("Figures");
+  line("Cimetier", ss.fn<topokit::CimetierFn>(topokit::kCimetier));
+  const auto figures = ss.fn<topokit::FiguresFn>(topokit::kFigures);
   cells.push_back(
       {"Figures 3 and 4", [=](Canvas& c, int32_t x, int32_t y) {
          figures(c, 3,
                  Line{{x - 90, y - 40}, {x - 20, y - 50}, {x - 10, y + 40}, {x - 80, y + 30}});
          figures(c, 4, Line{{x + 10, y + 40}, {x + 50, y - 50}, {x + 90, y + 40}});
        }});
-  line("Vynoska", ss.fn<LineFn>("Vynoska"));
+  line("Vynoska", ss.fn<topokit::VynoskaFn>(topokit::kVynoska));
 
   const auto segment = [&](const std::string& label, LineFn* f) {
     cells.push_back({label, [=](Canvas& c, int32_t x, int32_t y) {
@@ -166,21 +161,21 @@ int runScreen(const std::vector<std::string>& args) {
   for (const char* name :
        {"NaprTechen", "Drenaj", "D_PerehodPK", "MestoShirn", "Parnik", "MostPesh"})
     segment(name, ss.fn<LineFn>(name));
-  const auto mostOs = ss.fn<CodedLineFn>("MostOs");
+  const auto mostOs = ss.fn<topokit::MostOsFn>(topokit::kMostOs);
   for (int32_t code : {0, 1574})
     cells.push_back({"MostOs " + std::to_string(code), [=](Canvas& c, int32_t x, int32_t y) {
                        mostOs(c, Line{{x - 70, y + 40}, {x + 70, y - 30}}, code);
                      }});
-  const auto rodnik = ss.fn<RodnikFn>("RodnikL");
+  const auto rodnik = ss.fn<topokit::RodnikLFn>(topokit::kRodnikL);
   cells.push_back({"RodnikL 6, 0 and 60 degrees", [=](Canvas& c, int32_t x, int32_t y) {
                      rodnik(c, x - 50, y - 40, 6, 0.0);
                      rodnik(c, x + 40, y - 40, 6, M_PI / 3);
                    }});
-  const auto eshl = ss.fn<ScaleBarFn>("EshlLineDisp");
+  const auto eshl = ss.fn<topokit::EshlLineDispFn>(topokit::kEshlLineDisp);
   cells.push_back({"EshlLineDisp", [=](Canvas& c, int32_t x, int32_t y) { eshl(c, x - 120, y); }});
 
-  const auto krug = ss.fn<CircleFn>("KrugD");
-  const auto duga = ss.fn<CircleFn>("DugaD");
+  const auto krug = ss.fn<topokit::KrugDFn>(topokit::kKrugD);
+  const auto duga = ss.fn<topokit::DugaDFn>(topokit::kDugaD);
   const auto circle = [&](const std::string& label, CircleFn* f, uint8_t kind, bool reversed) {
     cells.push_back({label, [=](Canvas& c, int32_t x, int32_t y) {
                        Line scr = threeOnCircle(x, y);
@@ -196,7 +191,7 @@ int runScreen(const std::vector<std::string>& args) {
   circle("DugaD 2", duga, 2, false);
   circle("DugaD 2, reversed", duga, 2, true);
   circle("DugaD 0 (chord)", duga, 0, false);
-  const auto centr = ss.fn<CentrFn>("Centr");
+  const auto centr = ss.fn<topokit::CentrFn>(topokit::kCentr);
   cells.push_back({"Centr (host marks the centre)", [=](Canvas& c, int32_t x, int32_t y) {
                      const Line scr = threeOnCircle(x, y);
                      marks(c, scr);
@@ -205,8 +200,8 @@ int runScreen(const std::vector<std::string>& args) {
                      centr(scr, 3, 1, 0, 0, sx, sy);
                      c.ellipse(sx - 3, sy - 3, sx + 3, sy + 3);
                    }});
-  const auto rectM = ss.fn<RectFn>("RectM");
-  const auto rectMDop = ss.fn<RectFn>("RectMDop");
+  const auto rectM = ss.fn<topokit::RectMFn>(topokit::kRectM);
+  const auto rectMDop = ss.fn<topokit::RectMDopFn>(topokit::kRectMDop);
   const auto rect = [&](const std::string& label, RectFn* f) {
     cells.push_back({label, [=](Canvas& c, int32_t x, int32_t y) {
                        const Line given{{x - 70, y + 20}, {x + 40, y + 60}, {x + 60, y - 30}};

@@ -44,14 +44,14 @@ const std::map<std::string, Form>& forms() {
       {"passport",
        {"PATH: the passport of the sheet of PATH (its .psp file)", 1,
         [](const Plugin& p, W h, const Args& a) {
-          p.fn<void(W, const std::string&)>("ShowPasportFrm")(h, a[0]);
+          p.fn<topokit::ShowPasportFrmFn>(topokit::kShowPasportFrm)(h, a[0]);
         }}},
       {"regions1",
        {"XTOP XBOTTOM YRIGHT YLEFT: the region corners in plane coordinates", 4,
         [](const Plugin& p, W h, const Args& a) {
           topo::TDn pts;
           uint8_t ok = 0;
-          p.fn<void(W, topo::TDn&, double, double, double, double, uint8_t&)>("ShowDivideMapFrm1")(
+          p.fn<topokit::ShowDivideMapFrm1Fn>(topokit::kShowDivideMapFrm1)(
               h, pts, numberArg(a[0]), numberArg(a[1]), numberArg(a[2]), numberArg(a[3]), ok);
           printRing(pts, ok);
         }}},
@@ -74,53 +74,54 @@ const std::map<std::string, Form>& forms() {
         [](const Plugin& p, W h, const Args& a) {
           if (a[0].size() != 1) throw Failure("sheetform echel: the mode is one character");
           int32_t scale = -1;
-          p.fn<void(W, char, int32_t&)>("ShowEchelFrm")(h, a[0][0], scale);
+          p.fn<topokit::ShowEchelFrmFn>(topokit::kShowEchelFrm)(h, a[0][0], scale);
           std::printf("Scale %d\n", scale);
         }}},
       {"propimg",
        {"W H COLOUR: the image information", 3,
         [](const Plugin& p, W h, const Args& a) {
-          p.fn<void(W, int32_t, int32_t, const std::string&)>("ShowPropImgFrm")(
-              h, countArg(a[0]), countArg(a[1]), a[2]);
+          p.fn<topokit::ShowPropImgFrmFn>(topokit::kShowPropImgFrm)(h, countArg(a[0]),
+                                                                    countArg(a[1]), a[2]);
         }}},
       {"infofile",
        {"NOBJ NNAMES: the file information", 2,
         [](const Plugin& p, W h, const Args& a) {
-          p.fn<void(W, int32_t, int32_t)>("ShowInfoFileFrm")(h, countArg(a[0]), countArg(a[1]));
+          p.fn<topokit::ShowInfoFileFrmFn>(topokit::kShowInfoFileFrm)(h, countArg(a[0]),
+                                                                      countArg(a[1]));
         }}},
       {"larger",
        {": the whole or half width", 0,
         [](const Plugin& p, W h, const Args&) {
           uint8_t choice = 0;
-          p.fn<void(W, uint8_t&)>("ShowLargerFrm")(h, choice);
+          p.fn<topokit::ShowLargerFrmFn>(topokit::kShowLargerFrm)(h, choice);
           std::printf("Choice %d\n", choice);
         }}},
       {"metrrad",
        {": metres or radians", 0,
         [](const Plugin& p, W h, const Args&) {
           uint8_t units = 0;
-          p.fn<void(W, uint8_t&)>("ShowMetrRadForm")(h, units);
+          p.fn<topokit::ShowMetrRadFormFn>(topokit::kShowMetrRadForm)(h, units);
           std::printf("Units %d\n", units);
         }}},
       {"movetrp",
        {": the shift of the whole sheet", 0,
         [](const Plugin& p, W h, const Args&) {
           std::string dx, dy;
-          p.fn<void(W, std::string&, std::string&)>("ShowMoveTrpFrm")(h, dx, dy);
+          p.fn<topokit::ShowMoveTrpFrmFn>(topokit::kShowMoveTrpFrm)(h, dx, dy);
           std::printf("Dx \"%s\"\nDy \"%s\"\n", dx.c_str(), dy.c_str());
         }}},
       {"objtipe",
        {": the kind of a new object", 0,
         [](const Plugin& p, W h, const Args&) {
           uint8_t kind = 0;
-          p.fn<void(W, uint8_t&)>("ShowObjTipeFrm")(h, kind);
+          p.fn<topokit::ShowObjTipeFrmFn>(topokit::kShowObjTipeFrm)(h, kind);
           std::printf("Kind %d\n", kind);
         }}},
       {"rect",
        {": the size of a rectangle", 0,
         [](const Plugin& p, W h, const Args&) {
           double w = 0, ht = 0;
-          p.fn<void(W, double&, double&)>("ShowRectUslovFrm")(h, w, ht);
+          p.fn<topokit::ShowRectUslovFrmFn>(topokit::kShowRectUslovFrm)(h, w, ht);
           std::printf("Width %s\nHeight %s\n", topo::formatFixed(w, 0, 3).c_str(),
                       topo::formatFixed(ht, 0, 3).c_str());
         }}},

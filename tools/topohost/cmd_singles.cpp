@@ -17,16 +17,15 @@ constexpr double kDeg = M_PI / 180.0;
 int runSingles(const std::vector<std::string>& args) {
   if (args.empty()) throw Failure("singles: name at least one output file (.png, .pdf or .svg)");
   const Plugin ps("Pointsigns.so");
-  const auto square = ps.fn<void(Canvas&, int32_t, int32_t, int32_t, double)>("PrnMSquare");
-  const auto opora =
-      ps.fn<void(Canvas&, int32_t, int32_t, int32_t, int32_t, double)>("OporaMetall");
-  const auto most = ps.fn<void(Canvas&, int32_t, int32_t, int32_t, double, double)>("PrnMost");
-  const auto most3 = ps.fn<void(Canvas&, int32_t, int32_t, int32_t, double, double)>("PrnMost3");
-  const auto luk = ps.fn<void(Canvas&, int32_t, int32_t, int32_t)>("PrnLuk");
-  const auto pesok = ps.fn<void(Canvas&, int32_t, int32_t, int32_t, int32_t)>("PrnPesok");
-  const auto mechet = ps.fn<void(Canvas&, int32_t, int32_t, int32_t, double)>("PrnMechetZ10");
-  const auto gidrant = ps.fn<void(Canvas&, int32_t, int32_t, int32_t)>("PrnGidrantKol");
-  const auto zaboloch = ps.fn<void(Canvas&, int32_t, int32_t, int32_t)>("PrnZaboloch");
+  const auto square = ps.fn<topokit::PrnMSquareFn>(topokit::kPrnMSquare);
+  const auto opora = ps.fn<topokit::OporaMetallFn>(topokit::kOporaMetall);
+  const auto most = ps.fn<topokit::PrnMostFn>(topokit::kPrnMost);
+  const auto most3 = ps.fn<topokit::PrnMost3Fn>(topokit::kPrnMost3);
+  const auto luk = ps.fn<topokit::PrnLukFn>(topokit::kPrnLuk);
+  const auto pesok = ps.fn<topokit::PrnPesokFn>(topokit::kPrnPesok);
+  const auto mechet = ps.fn<topokit::PrnMechetZ10Fn>(topokit::kPrnMechetZ10);
+  const auto gidrant = ps.fn<topokit::PrnGidrantKolFn>(topokit::kPrnGidrantKol);
+  const auto zaboloch = ps.fn<topokit::PrnZabolochFn>(topokit::kPrnZaboloch);
 
   const std::vector<Cell> cells = {
       {"PrnMSquare 60, 30°",

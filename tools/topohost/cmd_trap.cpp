@@ -50,9 +50,8 @@ int runTrap(const std::vector<std::string>& args) {
   requirePngShot("trap", a.shot);
   return runDialog("trap", a.shot, {}, [&a](topo::WindowHandle owner) {
     const Plugin dialogs("Sheetdialogs.so");
-    using ShowTrapFrmFn =
-        void(topo::WindowHandle, char, int32_t, const std::string&, const std::string&);
-    dialogs.fn<ShowTrapFrmFn>("ShowTrapFrm")(owner, a.mode, a.scale, a.nomen, a.path);
+    dialogs.fn<topokit::ShowTrapFrmFn>(topokit::kShowTrapFrm)(owner, a.mode, a.scale, a.nomen,
+                                                              a.path);
   });
 }
 

@@ -21,12 +21,6 @@ using topo::Canvas;
 using Vertex = topo::RNn;
 using Line = std::vector<Vertex>;
 
-using DotsFn = void(Canvas&, std::span<const Vertex>, double, double, int32_t, int32_t);
-using MarkerFn = void(Canvas&, std::span<const Vertex>, double, double, int32_t, uint8_t, uint8_t);
-using RingFn = void(Canvas&, std::span<const Vertex>, double, double, int32_t, uint8_t);
-using CableFn = void(Canvas&, std::span<const Vertex>, double, double, double, uint8_t);
-using OutlineFn = void(Canvas&, std::span<const Vertex>, double, double);
-
 // A line that bends four times across the cell.
 Line bends(int32_t cx, int32_t cy) {
   return {{cx - 100, cy + 20}, {cx - 55, cy - 55}, {cx - 5, cy + 45},
@@ -52,12 +46,12 @@ int runWalkers(const std::vector<std::string>& args) {
   if (args.empty()) throw Failure("walkers: name at least one output file (.png, .pdf or .svg)");
   const Plugin points("Pointsigns.so");
   const Plugin lines("Pathsigns.so");
-  const auto dots = lines.fn<DotsFn>("PrnGranObl");
-  const auto marker = lines.fn<MarkerFn>("PrnGazoprd");
-  const auto kiariz = lines.fn<RingFn>("PrnKiariz");
-  const auto fund5 = lines.fn<RingFn>("PrnOgrMetFund5");
-  const auto cable = lines.fn<CableFn>("PrnKabel");
-  const auto naves = lines.fn<OutlineFn>("PrnNaves");
+  const auto dots = lines.fn<topokit::PrnGranOblFn>(topokit::kPrnGranObl);
+  const auto marker = lines.fn<topokit::PrnGazoprdFn>(topokit::kPrnGazoprd);
+  const auto kiariz = lines.fn<topokit::PrnKiarizFn>(topokit::kPrnKiariz);
+  const auto fund5 = lines.fn<topokit::PrnOgrMetFund5Fn>(topokit::kPrnOgrMetFund5);
+  const auto cable = lines.fn<topokit::PrnKabelFn>(topokit::kPrnKabel);
+  const auto naves = lines.fn<topokit::PrnNavesFn>(topokit::kPrnNaves);
   const auto along = [](std::function<void(Canvas&, const Line&)> f, bool broken = false) {
     return [f, broken](Canvas& c, int32_t x, int32_t y) {
       Line l = bends(x, y);

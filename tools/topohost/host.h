@@ -4,6 +4,13 @@
 #pragma once
 
 #include <signal.h>
+// The plug-ins' exports with their declared types and names, for every lookup.
+#include <topokit/geocalc.h>
+#include <topokit/pathsigns.h>
+#include <topokit/pointsigns.h>
+#include <topokit/reliefgrid.h>
+#include <topokit/screensigns.h>
+#include <topokit/sheetdialogs.h>
 
 #include <functional>
 #include <stdexcept>
