@@ -264,11 +264,11 @@ TEST_F(ClosingDialogs, EscapeActsAsCancelAndTheCloseBoxAsEachDialogSays) {
   }
 }
 
-// A field read as a number that holds no finite number ("1e400", "inf", "nan") is refused
-// with a message when the dialog would take it, and the dialog stays open, whichever
-// way it is closed when the export reads the field after every close. With the field
-// mended, the same close hands back the value.
-TEST_F(ClosingDialogs, ANumberThatIsNotFiniteIsRefusedAndTheDialogStaysOpen) {
+// A field read as a number that holds no finite number ("1e400", "inf", "nan"), or a
+// number with two decimal marks, is refused when the dialog would take it: a message in
+// the dialog's language names the field by its caption, and the dialog stays open. With
+// the field mended, the same button hands back the value.
+TEST_F(ClosingDialogs, ARefusedNumberKeepsTheDialogOpenOnOk) {
   struct BadNumber {
     const char* dialog;
     Script prepare;  // what comes before the field is typed
@@ -276,27 +276,30 @@ TEST_F(ClosingDialogs, ANumberThatIsNotFiniteIsRefusedAndTheDialogStaysOpen) {
     const char* bad;
     const char* good;
     Script close;
+    std::string message;
     std::string result;  // with the good text
   };
+  const std::string notFinite = " не является конечным числом";
+  const std::string twoMarks =
+      " больше одного десятичного знака; пишите одну запятую или одну точку";
   const BadNumber cases[] = {
-      {"ShowDivideMapFrm1", nullptr, "Edit7", "-1e400", "6095001", click("OkBitBtn"),
-       "ok=1 x2=6095001"},
-      {"ShowDivideMapFrm", nullptr, "Edit14", "inf", "5", DialogDriver::close, "ok=0 points=5"},
+      {"ShowDivideMapFrm1", nullptr, "Edit7", "-1e400", "6095001,5", click("OkBitBtn"),
+       "Поле «X»: «-1e400»" + notFinite, "ok=1 x2=6095001.5"},
       {"ShowBmpEshelFrm", click("ScaleRadio4"), "DpiEdit", "1e400", "300", click("OKButton"),
-       "ok=1 scale=5000"},
+       "Поле «Dpi»: «1e400»" + notFinite, "ok=1 scale=5000"},
       {"ShowBmpEshelFrm", click("ScaleRadio4"), "GridStepEdit", "INF", "1000", click("OKButton"),
-       "ok=1 scale=5000"},
-      {"ShowBmpEshelFrm", click("AnyScaleCheck"), "DenomEdit", "nan", "12500", click("OKButton"),
-       "ok=1 scale=12500"},
-      {"ShowPrnEshelFrm", click("AnyScaleCheck"), "DenomEdit", "1e400", "12500", click("OKButton"),
+       "Поле «Шаг сетки координат (в метрах)»: «INF»" + notFinite, "ok=1 scale=5000"},
+      {"ShowBmpEshelFrm", click("AnyScaleCheck"), "DenomEdit", "nan", "12500,5", click("OKButton"),
+       "Поле «Знаменатель масштаба»: «nan»" + notFinite, "ok=1 scale=12500.5"},
+      {"ShowPrnEshelFrm", click("AnyScaleCheck"), "DenomEdit", "12,500.5", "12500",
+       click("OKButton"), "Поле «Знаменатель масштаба»: в числе «12,500.5»" + twoMarks,
        "scale=12500 adj=0"},
-      {"ShowOrnDlgFrm", nullptr, "EditBSec", "nan", "25.36", click("OkButton"),
-       "kind=2 x=" + num12(rad(40, 6, 25.36))},
-      {"ShowOrnDlgFrm", nullptr, "EditBMin", "Infinity", " 6", click("CancelButton"),
-       "kind=0 x=" + num12(rad(40, 6, 25.36))},
-      {"ChangeFontFrm", nullptr, "NewHeightEdit", "1e400", "3.5", DialogDriver::escape,
-       "ok=0 height=3.5"},
-      {"ShowRectUslovFrm", nullptr, "Edit2", "-nan", "12,5", click("BitBtn1"), "0x12"},
+      {"ShowOrnDlgFrm", nullptr, "EditBSec", "nan", "25,36", click("OkButton"),
+       "Поле «B»: «nan»" + notFinite, "kind=2 x=" + num12(rad(40, 6, 25.36))},
+      {"ChangeFontFrm", nullptr, "NewHeightEdit", "3,5,1", "3,5", click("OKButton"),
+       "Поле «Высота в мм»: в числе «3,5,1»" + twoMarks, "ok=1 height=3.5"},
+      {"ShowRectUslovFrm", nullptr, "Edit2", "-nan", "12,5", click("BitBtn1"),
+       "Поле «Высота»: «-nan»" + notFinite, "0x12.5"},
   };
   for (const BadNumber& c : cases) {
     SCOPED_TRACE(std::string(c.dialog) + ", " + c.field + " = " + c.bad);
@@ -313,10 +316,52 @@ TEST_F(ClosingDialogs, ANumberThatIsNotFiniteIsRefusedAndTheDialogStaysOpen) {
     });
     EXPECT_TRUE(openAfterBad);
     EXPECT_TRUE(closedAfterGood);
-    EXPECT_EQ(driver_.messages(),
-              std::vector<std::string>{"'" + std::string(c.bad) +
-                                       "' is not a valid floating point value"});
+    EXPECT_EQ(driver_.messages(), std::vector<std::string>{c.message});
     EXPECT_EQ(driver_.messagesPlain(), std::vector<bool>{true});
+    EXPECT_EQ(got, c.result);
+  }
+}
+
+// Cancel, Escape and the close box always close, without a word: a field whose entry
+// would be refused hands back what the host passed in (for the fields the host fills,
+// the value they opened with).
+TEST_F(ClosingDialogs, CancelEscapeAndTheCloseBoxCloseOverARefusedNumber) {
+  struct Dismissed {
+    const char* dialog;
+    const char* field;
+    const char* bad;
+    Script close;
+    std::string result;
+  };
+  const Script escape = DialogDriver::escape, closeBox = DialogDriver::close;
+  const Dismissed cases[] = {
+      // The bottom-right X that the host passed in, 6090000.
+      {"ShowDivideMapFrm1", "Edit7", "-1e400", click("CancelBitBtn"), "ok=0 x2=6090000"},
+      {"ShowDivideMapFrm1", "Edit7", "1,5.5", escape, "ok=0 x2=6090000"},
+      {"ShowDivideMapFrm", "Edit14", "inf", closeBox, "ok=0 points=5"},
+      {"ShowDivideMapFrm", "Edit14", "nan", click("BitBtn1"), "ok=0 points=5"},
+      {"ShowOrnDlgFrm", "EditBMin", "Infinity", click("CancelButton"),
+       "kind=0 x=" + num12(rad(40, 6, 25.36))},
+      {"ShowOrnDlgFrm", "EditBDeg", "1e400", escape, "kind=0 x=" + num12(rad(40, 6, 25.36))},
+      // The height shown at the start, 18 pixels as millimetres: 2.5.
+      {"ChangeFontFrm", "NewHeightEdit", "1e400", escape, "ok=0 height=2.5"},
+      {"ChangeFontFrm", "NewHeightEdit", "inf", click("CancelButton"), "ok=0 height=2.5"},
+      {"ChangeFontFrm", "NewHeightEdit", "2,5.0", closeBox, "ok=0 height=2.5"},
+      // The host's own values, -1, for the field it filled in no other way.
+      {"ShowRectUslovFrm", "Edit2", "-nan", closeBox, "0x-1"},
+      {"ShowRectUslovFrm", "Edit1", "1e999", escape, "-1x0"},
+  };
+  for (const Dismissed& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog) + ", " + c.field + " = " + c.bad);
+    driver_.clearMessages();
+    bool closed = false;
+    const std::string got = run(c.dialog, [&](QDialog& d) {
+      DialogDriver::type(d, c.field, c.bad);
+      c.close(d);
+      closed = !d.isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(driver_.messages().empty()) << driver_.messages().front();
     EXPECT_EQ(got, c.result);
   }
 }
