@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -363,6 +364,116 @@ TEST_F(ClosingDialogs, CancelEscapeAndTheCloseBoxCloseOverARefusedNumber) {
     EXPECT_TRUE(closed);
     EXPECT_TRUE(driver_.messages().empty()) << driver_.messages().front();
     EXPECT_EQ(got, c.result);
+  }
+}
+
+// A host that fills a dialog with values that are no finite numbers (a region of
+// infinite corners, a font of infinite height) can still be answered: OK refuses the
+// fields, and Cancel, Escape and the close box close the dialog and hand those values
+// back as they came.
+TEST_F(ClosingDialogs, ADialogFilledWithValuesThatAreNotFiniteCanStillBeLeft) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  auto* plane = fresh_.fn<decltype(ShowDivideMapFrm1)>("ShowDivideMapFrm1");
+  auto* geo = fresh_.fn<decltype(ShowDivideMapFrm)>("ShowDivideMapFrm");
+  auto* font = fresh_.fn<decltype(ChangeFontFrm)>("ChangeFontFrm");
+  ASSERT_NE(plane, nullptr);
+  ASSERT_NE(geo, nullptr);
+  ASSERT_NE(font, nullptr);
+  const std::pair<const char*, Script> ways[] = {
+      {"Cancel", nullptr}, {"Escape", DialogDriver::escape}, {"close box", DialogDriver::close}};
+  for (const auto& [way, dismiss] : ways) {
+    SCOPED_TRACE(way);
+    // Tries OK first: it must refuse, with a message; then the dismissal must close.
+    bool refusedOk = false, closed = false;
+    const auto leave = [&, dismiss = dismiss](const char* okName, const char* cancelName) {
+      return [&, okName, cancelName, dismiss](QDialog& d) {
+        DialogDriver::click(d, okName);
+        refusedOk = d.isVisible();
+        if (dismiss)
+          dismiss(d);
+        else
+          DialogDriver::click(d, cancelName);
+        closed = !d.isVisible();
+      };
+    };
+    driver_.clearMessages();
+    topo::TDn pts;
+    uint8_t ok = 9;
+    driver_.run([&] { plane(0, pts, inf, 6090000, -inf, 7510000, ok); },
+                leave("OkBitBtn", "CancelBitBtn"));
+    EXPECT_TRUE(refusedOk);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(driver_.messages(),
+              std::vector<std::string>{"Поле «X»: «+Inf» не является конечным числом"});
+    ASSERT_EQ(pts.size(), 5u);
+    // North-west, north-east, south-east, south-west: Xtop, Yright as the host gave them.
+    EXPECT_EQ(pts[0], (topo::RDn{inf, 7510000}));
+    EXPECT_EQ(pts[1], (topo::RDn{inf, -inf}));
+    EXPECT_EQ(pts[2], (topo::RDn{6090000, -inf}));
+    EXPECT_EQ(ok, 0);
+
+    driver_.clearMessages();
+    pts.clear();
+    ok = 9;
+    driver_.run([&] { geo(0, pts, rad(39), inf, rad(52), rad(42), -inf, ok); },
+                leave("OkBitBtn", "BitBtn1"));
+    EXPECT_TRUE(refusedOk);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(driver_.messages().size(), 1u);
+    EXPECT_EQ(pts.size(), 5u);
+    EXPECT_EQ(ok, 0);
+
+    driver_.clearMessages();
+    uint32_t color = 0x123456;
+    double height = -1;
+    ok = 9;
+    driver_.run(
+        [&] {
+          font(0, "Сырдарья", "Arial", 18, inf, 0, 1, 0xFF, "Courier", 24, 1, 0, color, height, ok);
+        },
+        leave("OKButton", "CancelButton"));
+    EXPECT_TRUE(refusedOk);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(driver_.messages(),
+              std::vector<std::string>{"Поле «Высота в мм»: «+Inf» не является конечным числом"});
+    EXPECT_EQ(height, inf);
+    EXPECT_EQ(ok, 0);
+  }
+}
+
+// The refusal names each number field by the caption the user sees beside it.
+TEST_F(ClosingDialogs, TheRefusalNamesEveryNumberFieldByItsCaption) {
+  const struct {
+    const char* dialog;
+    Script prepare;
+    const char* field;
+    const char* ok;
+    const char* caption;
+  } cases[] = {
+      {"ShowDivideMapFrm1", nullptr, "Edit1", "OkBitBtn", "X"},
+      {"ShowDivideMapFrm1", nullptr, "Edit8", "OkBitBtn", "Y"},
+      {"ShowDivideMapFrm", nullptr, "Edit3", "OkBitBtn", "B"},
+      {"ShowDivideMapFrm", nullptr, "Edit24", "OkBitBtn", "L"},
+      {"ShowOrnDlgFrm", nullptr, "EditX", "OkButton", "X"},
+      {"ShowOrnDlgFrm", nullptr, "EditY", "OkButton", "Y"},
+      {"ShowOrnDlgFrm", nullptr, "EditLDeg", "OkButton", "L"},
+      {"ShowOrnDlgFrm", nullptr, "EditLSec", "OkButton", "L"},
+      {"ShowRectUslovFrm", nullptr, "Edit1", "BitBtn1", "Ширина"},
+      {"ShowBmpEshelFrm", click("ScaleRadio4"), "GridStepEdit", "OKButton",
+       "Шаг сетки координат (в метрах)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog) + ", " + c.field);
+    driver_.clearMessages();
+    run(c.dialog, [&](QDialog& d) {
+      if (c.prepare) c.prepare(d);
+      DialogDriver::type(d, c.field, "1e400");
+      DialogDriver::click(d, c.ok);
+      DialogDriver::close(d);
+    });
+    EXPECT_EQ(driver_.messages(),
+              std::vector<std::string>{"Поле «" + std::string(c.caption) +
+                                       "»: «1e400» не является конечным числом"});
   }
 }
 
