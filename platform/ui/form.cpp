@@ -63,8 +63,8 @@ QLayout* holderOf(QLayout* layout, const QWidget* widget) {
 }
 
 // The caption before Widget in its row of a grid or in its box layout: the nearest label
-// or check box to the left (above, in a column), passing over the other fields of the
-// row, as "B" stands before the degrees, minutes and seconds of a latitude.
+// or check box before it, passing over the other fields of the row, as "B" stands
+// before the degrees, minutes and seconds of a latitude.
 QString captionBefore(const QWidget* widget) {
   const QWidget* parent = widget->parentWidget();
   QLayout* layout = parent != nullptr ? holderOf(parent->layout(), widget) : nullptr;
@@ -160,7 +160,7 @@ double Form::fieldNumber(const QLineEdit* edit) {
     // A cancelled form hands back what it was given, never an entry it would refuse.
     auto* field = const_cast<QLineEdit*>(edit);
     field->setText(form->opening_.value(edit));
-    form->givenBack_.insert(edit, true);
+    form->givenBack_.insert(edit);
     return readTypedReal(utf8(field->text())).value;
   }
   const std::string quoted = "«" + quoteInput(text) + "»";

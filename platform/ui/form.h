@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QLabel>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -117,7 +118,7 @@ class Form : public QDialog {
   // The texts the number fields held when the form opened, and the fields whose refused
   // entry a cancel gave back.
   QHash<const QLineEdit*, QString> opening_;
-  QHash<const QLineEdit*, bool> givenBack_;
+  QSet<const QLineEdit*> givenBack_;
   bool cancelling_ = false;
 };
 

@@ -348,6 +348,9 @@ TEST_F(ClosingDialogs, CancelEscapeAndTheCloseBoxCloseOverARefusedNumber) {
       {"ChangeFontFrm", "NewHeightEdit", "1e400", escape, "ok=0 height=2.5"},
       {"ChangeFontFrm", "NewHeightEdit", "inf", click("CancelButton"), "ok=0 height=2.5"},
       {"ChangeFontFrm", "NewHeightEdit", "2,5.0", closeBox, "ok=0 height=2.5"},
+      // The raster dialog reads its fields only on OK.
+      {"ShowBmpEshelFrm", "DpiEdit", "1e18", escape, "ok=0 scale=0"},
+      {"ShowBmpEshelFrm", "GridStepEdit", "1e400", click("CancelButton"), "ok=0 scale=0"},
       // The host's own values, -1, for the field it filled in no other way.
       {"ShowRectUslovFrm", "Edit2", "-nan", closeBox, "0x-1"},
       {"ShowRectUslovFrm", "Edit1", "1e999", escape, "-1x0"},
