@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-
 namespace topo {
 
 uint8_t MatrizaOk = 0;
@@ -117,8 +116,9 @@ void ShowMatrzFrm(topo::WindowHandle AppHandle, double& Step, double& Section, u
   using namespace topo;
   auto form = std::make_unique<TMatrizaForm>(AppHandle);
   form->execModal();
-  Step = Form::fieldNumber(form->Edit1);
-  Section = Form::fieldNumber(form->Edit2);
+  // A field whose entry a cancel refused keeps the host's value.
+  Step = form->closedNumber(form->Edit1, Step);
+  Section = form->closedNumber(form->Edit2, Section);
   Refine = form->RadioButton1->isChecked() ? 1 : 0;
   OK = MatrizaOk;
 }

@@ -4,7 +4,10 @@
 //
 // Every dialog is modal and the call returns when it closes; AppHandle, when not 0,
 // becomes its transient parent. A Qt application is created on first need when the
-// host has none (QT_QPA_PLATFORM=offscreen runs the dialogs without a display).
+// host has none (QT_QPA_PLATFORM=offscreen runs the dialogs without a display); a host
+// that runs a QGuiApplication or a QCoreApplication, beside which none can be made, gets
+// a std::runtime_error saying that the dialogs need a QApplication. A number field
+// takes a decimal point or comma.
 #pragma once
 
 #include <topokit/export.h>
@@ -48,7 +51,9 @@ TOPOKIT_NAME(ShowPasportFrm);
 
 // The region between the northings Xtop and Xbottom and the eastings Yleft and Yright,
 // edited in plane coordinates. Pts ends as the ring of five points, also after Cancel;
-// Ok tells which button closed the dialog.
+// Ok tells which button closed the dialog. OK refuses a field that holds no finite
+// number; Cancel, Escape and the close box always close, such a field handing back the
+// value it opened with.
 TOPOKIT_EXPORT void ShowDivideMapFrm1(topo::WindowHandle AppHandle, topo::TDn& Pts, double Xtop,
                                       double Xbottom, double Yright, double Yleft, uint8_t& Ok);
 // The region between the latitudes Bnorth and Bsouth and the longitudes Lwest and Least
@@ -81,7 +86,9 @@ TOPOKIT_EXPORT void ShowMetrRadForm(topo::WindowHandle AppHandle, uint8_t& Units
 TOPOKIT_EXPORT void ShowMoveTrpFrm(topo::WindowHandle AppHandle, std::string& Dx, std::string& Dy);
 // Kind := the code of the chosen kind (kObjKinds).
 TOPOKIT_EXPORT void ShowObjTipeFrm(topo::WindowHandle AppHandle, uint8_t& Kind);
-// Width and Height := the numbers typed, read without a check (an empty field gives 0).
+// Width and Height := the numbers typed (an empty or non-numeric field gives 0). OK
+// refuses a field that holds no finite number; closed by Escape or the close box, such
+// a field leaves its Width or Height as the host passed it in.
 TOPOKIT_EXPORT void ShowRectUslovFrm(topo::WindowHandle AppHandle, double& Width, double& Height);
 
 namespace topokit {

@@ -1,14 +1,17 @@
 #include "ui/form.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QWindow>
 #include <exception>
 
-#include "ui/application.h"
+#include "numbers/errors.h"
 #include "text/text.h"
+#include "ui/application.h"
 #include "ui/message.h"
 
 namespace topo {
@@ -29,10 +32,66 @@ QWindow* windowOf(WindowHandle id, QObject* keeper) {
   return foreign;
 }
 
+// The parent of a form's QDialog base, made only once the application exists: Qt aborts
+// the process when a widget is built before it, and the base is built before any code
+// of the form's own constructor runs.
+QWidget* noParentOnceTheApplicationRuns() {
+  ensureApplication();
+  return nullptr;
+}
+
+// The text of a label or of a check box's caption, as the user reads it beside a field.
+QString captionOf(const QWidget* w) {
+  QString text;
+  if (const auto* l = qobject_cast<const QLabel*>(w))
+    text = l->text();
+  else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+    text = b->text();
+  text.remove(QLatin1Char('&'));
+  text = text.trimmed();
+  while (text.endsWith(QLatin1Char(':'))) text = text.chopped(1).trimmed();
+  return text;
+}
+
+// The layout below Layout (itself included) that holds Widget as an item of its own.
+QLayout* holderOf(QLayout* layout, const QWidget* widget) {
+  if (layout == nullptr) return nullptr;
+  if (layout->indexOf(const_cast<QWidget*>(widget)) >= 0) return layout;
+  for (int i = 0; i < layout->count(); ++i)
+    if (QLayout* found = holderOf(layout->itemAt(i)->layout(), widget)) return found;
+  return nullptr;
+}
+
+// The caption before Widget in its row of a grid or in its box layout: the nearest label
+// or check box before it, passing over the other fields of the row, as "B" stands
+// before the degrees, minutes and seconds of a latitude.
+QString captionBefore(const QWidget* widget) {
+  const QWidget* parent = widget->parentWidget();
+  QLayout* layout = parent != nullptr ? holderOf(parent->layout(), widget) : nullptr;
+  if (layout == nullptr) return {};
+  const int index = layout->indexOf(const_cast<QWidget*>(widget));
+  if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    for (int c = column - 1; c >= 0; --c) {
+      QLayoutItem* item = grid->itemAtPosition(row, c);
+      const QString text = item != nullptr ? captionOf(item->widget()) : QString();
+      if (!text.isEmpty()) return text;
+    }
+    return {};
+  }
+  for (int i = index - 1; i >= 0; --i) {
+    const QString text = captionOf(layout->itemAt(i)->widget());
+    if (!text.isEmpty()) return text;
+  }
+  return {};
+}
+
+std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
+
 }  // namespace
 
-Form::Form(WindowHandle owner) : QDialog(nullptr), owner_(owner) {
-  ensureApplication();
+Form::Form(WindowHandle owner) : QDialog(noParentOnceTheApplicationRuns()), owner_(owner) {
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
@@ -46,13 +105,21 @@ void Form::attachOwner() {
     windowHandle()->setTransientParent(ownerWindow_);
 }
 
+void Form::keepOpeningTexts() {
+  opening_.clear();
+  givenBack_.clear();
+  for (const QLineEdit* e : findChildren<QLineEdit*>()) opening_.insert(e, e->text());
+}
+
 int Form::execModal() {
+  keepOpeningTexts();
   attachOwner();
   setModal(true);
   return exec();
 }
 
 void Form::showModeless() {
+  keepOpeningTexts();
   attachOwner();
   setModal(false);
   show();
@@ -70,8 +137,43 @@ bool Form::handle(const std::function<void()>& handler) {
   return false;
 }
 
+QString Form::fieldCaption(const QLineEdit* edit) {
+  if (const QWidget* top = edit->window())
+    for (const QLabel* l : top->findChildren<QLabel*>())
+      if (l->buddy() == edit && !captionOf(l).isEmpty()) return captionOf(l);
+  const QString before = captionBefore(edit);
+  if (!before.isEmpty()) return before;
+  if (!edit->accessibleName().isEmpty()) return edit->accessibleName();
+  return edit->objectName();
+}
+
+std::string Form::fieldMessage(const QLineEdit* edit, const std::string& reason) {
+  return "Поле «" + utf8(fieldCaption(edit)) + "»: " + reason;
+}
+
 double Form::fieldNumber(const QLineEdit* edit) {
-  return readFieldReal(edit->text().toStdString());
+  const std::string text = utf8(edit->text());
+  const FieldReading r = readTypedReal(text);
+  if (r.fault == FieldFault::None) return r.value;
+  auto* form = dynamic_cast<Form*>(edit->window());
+  if (form != nullptr && form->cancelling_) {
+    // A cancelled form hands back what it was given, never an entry it would refuse.
+    auto* field = const_cast<QLineEdit*>(edit);
+    field->setText(form->opening_.value(edit));
+    form->givenBack_.insert(edit);
+    return readTypedReal(utf8(field->text())).value;
+  }
+  const std::string quoted = "«" + quoteInput(text) + "»";
+  throw ConvertError(fieldMessage(
+      edit, r.fault == FieldFault::Separators
+                ? "в числе " + quoted +
+                      " больше одного десятичного знака; пишите одну запятую или одну точку"
+                : quoted + " не является конечным числом"));
+}
+
+double Form::closedNumber(const QLineEdit* edit, std::optional<double> hostValue) const {
+  if (hostValue && givenBack_.contains(edit)) return *hostValue;
+  return readTypedReal(utf8(edit->text())).value;
 }
 
 void Form::setOkButton(QAbstractButton* button, std::function<void()> handler) {
@@ -93,12 +195,18 @@ void Form::setCancelButton(QAbstractButton* button, std::function<void()> handle
 bool Form::mayClose() { return !closeCheck_ || handle(closeCheck_); }
 
 void Form::done(int result) {
-  if (!mayClose()) return;
+  if (result != QDialog::Rejected && !mayClose()) return;
   QDialog::done(result);
 }
 
 void Form::reject() {
-  if (!mayClose()) return;
+  // A form the user cannot leave is a trap: the refused fields get back their opening
+  // texts, and the form closes.
+  if (closeCheck_) {
+    cancelling_ = true;
+    handle(closeCheck_);
+    cancelling_ = false;
+  }
   // As a modal result does, the button closes the form whatever its handler did.
   if (cancel_) handle(cancel_);
   QDialog::reject();

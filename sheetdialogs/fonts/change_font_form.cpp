@@ -123,7 +123,8 @@ void ChangeFontFrm(topo::WindowHandle AppHandle, const std::string& Sample,
   const uint32_t color =
       colorFromBoxes(form->New.rgb[0]->text().toStdString(), form->New.rgb[1]->text().toStdString(),
                      form->New.rgb[2]->text().toStdString());
-  const double height = Form::fieldNumber(form->NewHeightEdit);
+  // After a cancel that refused the entry, the height shown when the dialog opened.
+  const double height = form->closedNumber(form->NewHeightEdit);
   NewColor = color;
   NewHeightMM = height;
   OK = form->OK;

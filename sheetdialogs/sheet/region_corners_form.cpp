@@ -41,7 +41,8 @@ struct RegionLayout {
 // The frame both forms share. The byte is written by the buttons: Enter clicks OK, and
 // Escape and the window's close box act as Cancel, so that a dialog the user dismissed
 // never hands back the OK of an earlier call. The corners are read after the dialog
-// whichever way it closed, so it does not close on a field that is no finite number.
+// whichever way it closed: OK does not take a field that holds no finite number, and a
+// dismissal gives such a field back the text it opened with, the host's own value.
 class RegionForm : public Form {
  public:
   RegionForm(WindowHandle owner, const RegionLayout& layout) : Form(owner), okByte_(layout.okByte) {

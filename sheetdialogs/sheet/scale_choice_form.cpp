@@ -268,6 +268,7 @@ void ShowObjTipeFrm(WindowHandle AppHandle, uint8_t& Kind) {
 void ShowRectUslovFrm(WindowHandle AppHandle, double& Width, double& Height) {
   auto form = std::make_unique<TRectUslFrm>(AppHandle);
   form->execModal();
-  Width = Form::fieldNumber(edit(*form, 1));
-  Height = Form::fieldNumber(edit(*form, 2));
+  // A field whose entry the close box refused keeps the host's value.
+  Width = form->closedNumber(edit(*form, 1), Width);
+  Height = form->closedNumber(edit(*form, 2), Height);
 }
