@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "dialog_driver.h"
+#include "dialog_outputs.h"
 #include "files/files.h"
 #include "focus_walk.h"
 #include "lists/layer_form.h"
@@ -116,14 +117,8 @@ Names operator+(Names a, const Names& b) {
 }
 
 TEST_F(TabOrder, EveryDialogWalksItsFormInReadingOrder) {
-  topo::TDn pts;
-  uint8_t b = 0, b2 = 0, b3 = 0, b4 = 0, b5 = 0;
-  int32_t i = 0, i2 = 0;
-  double x = 0.7, y = 1.2, h = 0, ldeg = 0, dbl = 0;
-  long double factor = 0;
-  uint32_t c1 = 0, c2 = 0;
-  std::string s1, s2;
-  std::vector<int32_t> codes;
+  topotest::DialogOutputs out;
+  auto& [pts, b, b2, b3, b4, b5, i, i2, x, y, h, ldeg, dbl, factor, c1, c2, s1, s2, codes] = out;
   const std::string sheet = (dir_ / "sheet.map").string();
   const std::vector<topo::RDn> resid(3);
   const auto on = [](std::initializer_list<const char*> names) {
