@@ -12,8 +12,8 @@
 #include <QWindow>
 #include <exception>
 
-#include "text/text.h"
 #include "ui/application.h"
+#include "text/text.h"
 #include "ui/message.h"
 
 namespace topo {
