@@ -24,7 +24,7 @@ namespace {
 
 // The component of each line of the file, in the order of the lines.
 constexpr const char* kComponents[kPassportLines] = {
-    "Edit1", "ComboBox1", "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",
+    "Edit1", "ComboBox1", "Edit2", "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",
     "Edit8", "Edit9",     "Edit10", "Edit13", "Edit11", "Edit12", "Edit14", "Edit15"};
 // Lines from this one on are the frame matchings.
 constexpr int kFirstFrameLine = 12;
