@@ -233,6 +233,9 @@ class XDialogs : public ::testing::Test {
 #define SHEET(X, ...) sheet_.fn<topokit::X##Fn>(topokit::k##X)(__VA_ARGS__)
 
 TEST_F(XDialogs, TabUnderRealKeyPressesFollowsTheReadingOrder) {
+  const std::string passport =
+      (std::filesystem::temp_directory_path() / ("topo_x_tab_" + std::to_string(::getpid())))
+          .string();
   topo::TDn pts;
   uint8_t b = 0, b2 = 0;
   double x = 0, y = 0, h = 0, ldeg = 0;
@@ -258,6 +261,10 @@ TEST_F(XDialogs, TabUnderRealKeyPressesFollowsTheReadingOrder) {
        {"Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",    "Edit8",  "Edit9",
         "Edit10", "Edit11", "Edit12", "Edit19", "Edit20", "Edit21", "Edit22",   "Edit23", "Edit24",
         "Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "OkBitBtn", "BitBtn1"}},
+      {"passport",  // at QT_SCALE_FACTOR=2 in a scroll area, the screen being too low
+       [&] { SHEET(ShowPasportFrm, owner_, passport); },
+       {"Edit1", "ComboBox1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+        "Edit9", "Edit10", "Edit13", "Edit11", "Edit12", "Edit14", "Edit15", "SaveBtn", "ExitBtn"}},
       {"colour editor",
        [&] { SHEET(ShowCreaColLibForm, owner_); },
        {"ScrollBar1", "ScrollBar2", "ScrollBar3", "SaveButton", "CancelButton"}},
