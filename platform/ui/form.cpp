@@ -1,11 +1,16 @@
 #include "ui/form.h"
 
 #include <QBoxLayout>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <exception>
 
@@ -87,6 +92,23 @@ QString captionBefore(const QWidget* widget) {
   return {};
 }
 
+// The frame that the window system draws around Form's window: what the platform
+// tells of it, or else that of a visible window of this process (the host's main
+// window); none when no window has one yet, as on a server without a window manager.
+QMargins windowFrame(QWidget& form) {
+  form.winId();  // the platform's window, which may know its frame before it is shown
+  if (QWindow* own = form.windowHandle(); own != nullptr && !own->frameMargins().isNull())
+    return own->frameMargins();
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    if (outer != inner)
+      return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                      outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
+  return {};
+}
+
 std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
 }  // namespace
@@ -111,9 +133,61 @@ void Form::keepOpeningTexts() {
   for (const QLineEdit* e : findChildren<QLineEdit*>()) opening_.insert(e, e->text());
 }
 
+void Form::fitIntoScreen() {
+  if (fitted_ || layout() == nullptr) return;
+  fitted_ = true;
+  QScreen* screen = ownerWindow_ != nullptr ? ownerWindow_->screen() : nullptr;
+  if (screen == nullptr) screen = this->screen();
+  if (screen == nullptr) return;
+  const QSize room = screen->availableGeometry().size().shrunkBy(windowFrame(*this));
+  ensurePolished();
+  layout()->activate();
+  const QSize least = minimumSizeHint().expandedTo(minimumSize());
+  const QSize want = sizeHint().expandedTo(least);
+  const auto fits = [&room](QSize s) {
+    return s.width() <= room.width() && s.height() <= room.height();
+  };
+  if (fits(least)) {
+    if (!fits(want)) resize(want.boundedTo(room));
+    return;
+  }
+  // The content goes whole into a scroll area. The area's widget lies in this window
+  // before the layout moves to it, so that the widgets change parent inside one window
+  // and keep their places in the focus chain.
+  auto* area = new QScrollArea(this);
+  area->setObjectName(QStringLiteral("FormScrollArea"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);
+  area->setWidgetResizable(true);
+  auto* content = new QWidget;
+  area->setWidget(content);
+  content->setLayout(layout());  // takes the form's layout and the widgets it lays out
+  // The fixed size that the layout gave the form no longer holds: the window is sized
+  // by the user within the screen.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(area);
+  const QSize bars(area->verticalScrollBar()->sizeHint().width(),
+                   area->horizontalScrollBar()->sizeHint().height());
+  resize((want + bars).boundedTo(room));
+}
+
+void Form::setTabChain(const std::vector<QWidget*>& widgets) {
+  for (size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+void Form::setTabChain(std::initializer_list<const char*> names) {
+  std::vector<QWidget*> widgets;
+  for (const char* name : names) widgets.push_back(component<QWidget>(name));
+  setTabChain(widgets);
+}
+
 int Form::execModal() {
   keepOpeningTexts();
   attachOwner();
+  fitIntoScreen();
   setModal(true);
   return exec();
 }
@@ -121,6 +195,7 @@ int Form::execModal() {
 void Form::showModeless() {
   keepOpeningTexts();
   attachOwner();
+  fitIntoScreen();
   setModal(false);
   show();
 }

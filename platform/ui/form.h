@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 class QCloseEvent;
 class QLineEdit;
@@ -97,6 +99,13 @@ class Form : public QDialog {
     return w;
   }
 
+  // Tab goes through Widgets in this order and Backtab back (the form's reading order,
+  // which the order of making them need not be). A hidden widget keeps its place for
+  // when it is shown; one that takes no Tab focus is passed over by the keys.
+  void setTabChain(const std::vector<QWidget*>& widgets);
+  // The same for the components called Names.
+  void setTabChain(std::initializer_list<const char*> names);
+
   // Every way of closing ends here: Escape and the close box reach reject(), the
   // buttons accept() or reject().
   void done(int result) override;
@@ -109,6 +118,9 @@ class Form : public QDialog {
   void attachOwner();
   void keepOpeningTexts();
   bool mayClose();
+  // Keeps the window within the available geometry of its screen, frame included: a form
+  // larger than that gets its content in a scroll area and a window the user can size.
+  void fitIntoScreen();
 
   WindowHandle owner_;
   QWindow* ownerWindow_ = nullptr;
@@ -120,6 +132,7 @@ class Form : public QDialog {
   QHash<const QLineEdit*, QString> opening_;
   QSet<const QLineEdit*> givenBack_;
   bool cancelling_ = false;
+  bool fitted_ = false;
 };
 
 }  // namespace topo

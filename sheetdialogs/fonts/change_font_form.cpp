@@ -103,6 +103,11 @@ TChangeFontForm::TChangeFontForm(WindowHandle owner) : Form(owner) {
   wireOkByte(*this, OKButton, CancelButton, OK);
   // The height is read after the dialog whichever way it closed.
   checkBeforeClosing([this] { fieldNumber(NewHeightEdit); });
+
+  // Tab goes through the new font's entries in reading order, then to OK and Cancel; the
+  // old font's boxes only show and take the focus from the mouse alone.
+  for (QLineEdit* box : Old.rgb) box->setFocusPolicy(Qt::ClickFocus);
+  setTabChain({New.rgb[0], New.rgb[1], New.rgb[2], NewHeightEdit, OKButton, CancelButton});
 }
 
 }  // namespace topo

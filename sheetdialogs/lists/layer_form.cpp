@@ -69,6 +69,10 @@ TSloiObjFrm::TSloiObjFrm(WindowHandle owner, std::string folder)
     accept();
   });
   onClick(CloseBitBtn, this, &TSloiObjFrm::CloseBitBtnClick);
+
+  // Enter picks the layer, as OK does.
+  OkBitBtn->setDefault(true);
+  setTabChain({ListBox1, OkBitBtn, CloseBitBtn});
 }
 
 int32_t TSloiObjFrm::selectedIndex() const { return lists::selectedRow(ListBox1); }
@@ -126,6 +130,8 @@ TViewSloysFrm::TViewSloysFrm(WindowHandle owner, std::string folder)
   onClick(SpeedButton1, this, &TViewSloysFrm::SpeedButton1Click);
   onClick(ShowBitBtn, this, &TViewSloysFrm::ShowBitBtnClick);
   onClick(CloseBitBtn, this, &TViewSloysFrm::CloseBitBtnClick);
+
+  setTabChain({SpeedButton1, CheckListBox1, ShowBitBtn, CloseBitBtn});
 }
 
 void TViewSloysFrm::readLayers(int32_t Kind) {

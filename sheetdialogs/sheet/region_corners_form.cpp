@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <memory>
+#include <vector>
 
 #include "region_corners.h"
 
@@ -84,6 +85,19 @@ class RegionForm : public Form {
     checkBeforeClosing([this, edits] {
       for (int n = 1; n <= edits; ++n) fieldNumber(edit(n));
     });
+
+    // Tab in reading order: the top boxes, then the bottom ones, each from the left and
+    // row by row inside; then OK and Cancel. (The edits are numbered in another order
+    // on one of the forms.)
+    std::vector<QWidget*> chain;
+    for (int row = 0; row < 2; ++row)
+      for (int column = 0; column < 2; ++column)
+        for (int k = 0; k < 4; ++k)
+          if (layout.places[k][0] == column && layout.places[k][1] == row)
+            for (int i = 1; i <= perBox; ++i) chain.push_back(edit(perBox * k + i));
+    chain.push_back(OkBitBtn);
+    chain.push_back(cancel);
+    setTabChain(chain);
   }
 
   void OkBitBtnClick() { okByte_ = 1; }

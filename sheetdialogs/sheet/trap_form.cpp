@@ -194,6 +194,14 @@ TTrapForm::TTrapForm(WindowHandle owner)
   onClick(SpeedButton2, this, &TTrapForm::SpeedButton2Click);
   onClick(SaveButton, this, &TTrapForm::SaveButtonClick);
   QObject::connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+
+  // Tab in reading order: the corner table row by row; each converter's inputs, its
+  // button, its outputs; the buttons last.
+  setTabChain({"Edit1",  "Edit5",  "Edit9",      "Edit13", "Edit2",        "Edit6",  "Edit10",
+               "Edit14", "Edit3",  "Edit7",      "Edit11", "Edit15",       "Edit4",  "Edit8",
+               "Edit12", "Edit16", "Edit17",     "Edit18", "SpeedButton1", "Edit19", "Edit20",
+               "Edit24", "Edit26", "Edit27",     "Edit25", "Edit28",       "Edit29", "SpeedButton2",
+               "Edit22", "Edit23", "SaveButton", "BitBtn1"});
 }
 
 QLineEdit* TTrapForm::edit(int n) const {
