@@ -2,12 +2,16 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -187,6 +191,38 @@ TEST_F(TempDir, ReadersRefuseWhatIsNotARegularFileOrTooLarge) {
   EXPECT_EQ(topo::readFileBytes(path("a"), 3).size(), 3u);
 }
 
+// Opening a device acts on it (a tape rewinds, a terminal may become the controlling
+// one), so a reader refuses what is no regular file before it opens it: the system's own
+// record of the folder's opens (inotify) shows none of them, while the regular file
+// beside them is opened. A device node needs the right to make one.
+TEST_F(TempDir, ReadersRefuseADeviceOrAFifoWithoutOpeningIt) {
+  put(path("plain.txt"), "a");
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  const bool device = ::mknod(path("null").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+  fs::create_symlink("fifo", path("to-fifo.txt"));
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, dir_.c_str(), IN_OPEN), 0);
+  std::vector<std::string> refused = {path("fifo"), path("to-fifo.txt")};
+  if (device) refused.push_back(path("null"));
+  for (const std::string& p : refused) {
+    EXPECT_THROW(topo::readFileBytes(p), topo::InOutError) << p;
+    EXPECT_THROW(topo::readTextLines(p), topo::InOutError) << p;
+  }
+  EXPECT_EQ(topo::readFileBytes(path("plain.txt")).size(), 1u);
+  std::vector<std::string> opened;
+  alignas(inotify_event) char buf[4096];
+  for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;) {
+    for (char* p = buf; p < buf + n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(p);
+      if (e->len > 0) opened.emplace_back(e->name);
+      p += sizeof(inotify_event) + e->len;
+    }
+  }
+  ::close(watch);
+  EXPECT_EQ(opened, std::vector<std::string>{"plain.txt"});
+}
+
 TEST_F(TempDir, TextIsReadAsUtf8WhereTheFileHoldsItAndAsCodePage1251Otherwise) {
   const struct {
     const char* what;
@@ -223,23 +259,184 @@ TEST_F(TempDir, ReplaceKeepsTheModeOfTheOldFileAndGivesANewOneTheUsualMode) {
   EXPECT_EQ(entries(), 2u);
 }
 
-TEST_F(TempDir, ReplaceThroughASymbolicLinkReplacesTheFileItNames) {
-  fs::create_directories(path("real"));
-  put(path("real/target.txt"), "old");
-  ASSERT_EQ(::chmod(path("real/target.txt").c_str(), 0640), 0);
-  fs::create_symlink("real/target.txt", path("link.txt"));
-  fs::create_symlink("real/later.txt", path("dangling.txt"));
-  topo::replaceFile(path("link.txt"), std::string("new"));
-  topo::replaceFile(path("dangling.txt"), std::string("made"));
-  EXPECT_TRUE(fs::is_symlink(path("link.txt")));
-  EXPECT_EQ(fs::read_symlink(path("link.txt")), "real/target.txt");
-  EXPECT_EQ(contents(path("real/target.txt")), "new");
-  EXPECT_EQ(modeOf(path("real/target.txt")), 0640u);
-  EXPECT_TRUE(fs::is_symlink(path("dangling.txt")));
-  EXPECT_EQ(contents(path("real/later.txt")), "made");
-  // No temporary is left in either folder.
-  EXPECT_EQ(entries(), 3u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(path("real")), fs::directory_iterator()), 2);
+size_t entriesOf(const std::string& folder) {
+  return static_cast<size_t>(
+      std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// A map folder from someone else may hold links. A save follows one only to a file in the
+// link's own folder or below it (the target is replaced, the link stays); a link that
+// leads out of the folder, by "..", by an absolute path, through a linked subfolder or
+// along a chain, or that leads to nothing, is refused with the link and its target named,
+// and nothing outside is written or created.
+TEST_F(TempDir, ASaveFollowsALinkOnlyToAFileInTheLinksOwnFolder) {
+  const std::string m = path("m"), o = path("o");
+  fs::create_directories(m + "/sub");
+  fs::create_directories(o);
+  put(m + "/real.ort", "old");
+  ASSERT_EQ(::chmod((m + "/real.ort").c_str(), 0640), 0);
+  put(m + "/sub/t.ort", "old");
+  put(m + "/sub/t2.ort", "old");
+  put(o + "/v", "victim");
+  put(o + "/w", "victim");
+  put(o + "/x", "victim");
+  put(o + "/y", "victim");
+  fs::create_directory_symlink("../o", m + "/out");
+  struct Case {
+    const char* what;
+    std::string link;
+    std::vector<std::pair<std::string, std::string>> links;  // name in m, what it holds
+    std::string target;                                      // the file written; empty when refused
+    std::string shown;                                       // the target as the refusal names it
+  };
+  const Case cases[] = {
+      {"a file beside it", "beside.ort", {{"beside.ort", "real.ort"}}, m + "/real.ort", ""},
+      {"a file in a subfolder", "sub.ort", {{"sub.ort", "sub/t.ort"}}, m + "/sub/t.ort", ""},
+      {"a chain that stays inside",
+       "c1",
+       {{"c1", "c2"}, {"c2", "sub/t2.ort"}},
+       m + "/sub/t2.ort",
+       ""},
+      {"a ../ target", "scan.ort", {{"scan.ort", "../o/v"}}, "", o + "/v"},
+      {"an absolute target elsewhere", "abs.ort", {{"abs.ort", o + "/w"}}, "", o + "/w"},
+      {"a linked subfolder that leads out", "s.ort", {{"s.ort", "out/x"}}, "", o + "/x"},
+      {"a chain that leads out", "c3", {{"c3", "c4"}, {"c4", "../o/y"}}, "", o + "/y"},
+      {"a dangling link elsewhere",
+       "scan.dor",
+       {{"scan.dor", "/nonexistent-topokit-folder/new"}},
+       "",
+       "/nonexistent-topokit-folder/new"},
+      {"a dangling link beside", "later.dor", {{"later.dor", "later.txt"}}, "", "later.txt"},
+      {"a loop of links", "l1", {{"l1", "l2"}, {"l2", "l1"}}, "", ""},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [name, to] : c.links) fs::create_symlink(to, m + "/" + name);
+  }
+  const size_t inM = entriesOf(m), inSub = entriesOf(m + "/sub");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string link = m + "/" + c.link;
+    const std::string held = fs::read_symlink(link).string();
+    if (!c.target.empty()) {
+      topo::replaceFile(link, std::string("new"));
+      EXPECT_EQ(contents(c.target), "new");
+    } else {
+      try {
+        topo::replaceFile(link, std::string("new"));
+        ADD_FAILURE() << "written through " << link;
+      } catch (const topo::InOutError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(link), std::string::npos) << what;
+        EXPECT_NE(what.find(c.shown), std::string::npos) << what;
+      }
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link).string(), held);
+  }
+  EXPECT_EQ(modeOf(m + "/real.ort"), 0640u);
+  for (const char* v : {"v", "w", "x", "y"}) EXPECT_EQ(contents(o + "/" + v), "victim") << v;
+  EXPECT_FALSE(fs::exists("/nonexistent-topokit-folder"));
+  EXPECT_FALSE(fs::exists(m + "/later.txt"));
+  // No temporary is left anywhere.
+  EXPECT_EQ(entriesOf(m), inM);
+  EXPECT_EQ(entriesOf(m + "/sub"), inSub);
+  EXPECT_EQ(entriesOf(o), 4u);
+}
+
+// In a folder that everyone may write and only owners may empty (as /tmp), a link that
+// another user put there would make a save replace the victim's own file: it is followed
+// only when it belongs to this user or to the folder's owner, as the kernel's own lookups
+// do; anywhere else the owner does not matter. Needs the right to give a link away.
+TEST_F(TempDir, InASharedStickyFolderOnlyTheUsersAndTheFolderOwnersLinksAreFollowed) {
+  constexpr uid_t kOther = 54321, kFolderOwner = 54322;
+  const std::string shared = path("shared"), plain = path("plain");
+  fs::create_directories(shared);
+  fs::create_directories(plain);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  ASSERT_EQ(::chmod(plain.c_str(), 0777), 0);
+  fs::create_symlink("mine.txt", shared + "/probe");
+  if (::lchown((shared + "/probe").c_str(), kOther, kOther) != 0)
+    GTEST_SKIP() << "this user cannot give a link to another user";
+  struct Case {
+    const char* what;
+    std::string folder;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"another user's link in a shared folder", shared, ::geteuid(), kOther, false},
+      {"the user's own link in a shared folder", shared, ::geteuid(), ::geteuid(), true},
+      {"the folder owner's link", shared, kFolderOwner, kFolderOwner, true},
+      {"another user's link in a folder of another owner", shared, kFolderOwner, kOther, false},
+      {"another user's link in a folder that is not sticky", plain, ::geteuid(), kOther, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(::chown(c.folder.c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+    put(c.folder + "/mine.txt", "own");
+    fs::remove(c.folder + "/link.txt");
+    fs::create_symlink("mine.txt", c.folder + "/link.txt");
+    ASSERT_EQ(::lchown((c.folder + "/link.txt").c_str(), c.linkOwner, c.linkOwner), 0);
+    if (c.followed) {
+      topo::replaceFile(c.folder + "/link.txt", std::string("new"));
+      EXPECT_EQ(contents(c.folder + "/mine.txt"), "new");
+    } else {
+      try {
+        topo::replaceFile(c.folder + "/link.txt", std::string("new"));
+        ADD_FAILURE() << "followed";
+      } catch (const topo::InOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("another user"), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(contents(c.folder + "/mine.txt"), "own");
+    }
+    EXPECT_TRUE(fs::is_symlink(c.folder + "/link.txt"));
+    ASSERT_EQ(::chown(c.folder.c_str(), ::geteuid(), static_cast<gid_t>(-1)), 0);
+  }
+}
+
+// The extended attributes of the old file, an ACL among them, go to the new one with its
+// mode: an ACL lost would give the owning group the rights of the ACL's mask.
+TEST_F(TempDir, ASaveKeepsTheExtendedAttributesAndTheAcl) {
+  put(path("f.ort"), "old");
+  ASSERT_EQ(::chmod(path("f.ort").c_str(), 0640), 0);
+  const std::string note = "scanned 2026";
+  if (::setxattr(path("f.ort").c_str(), "user.topokit.note", note.data(), note.size(), 0) != 0)
+    GTEST_SKIP() << "no user attributes on this file system: " << std::strerror(errno);
+  // An access ACL in the kernel's form, written out by hand: a version, then tag,
+  // permissions and id of each entry. The owner rw, user 1234 rw, the group nothing,
+  // the mask rw, others nothing.
+  std::string acl;
+  const auto u16 = [&](uint16_t v) { acl.append({char(v & 0xFF), char(v >> 8)}); };
+  const auto u32 = [&](uint32_t v) { u16(uint16_t(v & 0xFFFF)), u16(uint16_t(v >> 16)); };
+  u32(2);
+  const struct {
+    uint16_t tag, perm;
+    uint32_t id;
+  } aclEntries[] = {{0x01, 6, 0xFFFFFFFF},
+                    {0x02, 6, 1234},
+                    {0x04, 0, 0xFFFFFFFF},
+                    {0x10, 6, 0xFFFFFFFF},
+                    {0x20, 0, 0xFFFFFFFF}};
+  for (const auto& e : aclEntries) u16(e.tag), u16(e.perm), u32(e.id);
+  const bool withAcl =
+      ::setxattr(path("f.ort").c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+  const mode_t mode = modeOf(path("f.ort"));
+  topo::replaceFile(path("f.ort"), std::string("new"));
+  EXPECT_EQ(contents(path("f.ort")), "new");
+  EXPECT_EQ(modeOf(path("f.ort")), mode);
+  const auto attribute = [&](const char* name) {
+    std::string value(256, '\0');
+    const ssize_t n = ::getxattr(path("f.ort").c_str(), name, value.data(), value.size());
+    value.resize(n < 0 ? 0 : static_cast<size_t>(n));
+    return value;
+  };
+  EXPECT_EQ(attribute("user.topokit.note"), note);
+  if (withAcl) {
+    EXPECT_EQ(mode, 0660u);  // the group bits show the mask
+    EXPECT_EQ(attribute("system.posix_acl_access"), acl);
+  }
+  EXPECT_EQ(entries(), 1u);
 }
 
 // Each refusal raises InOutError with the reason and leaves the old file as it was.
