@@ -99,7 +99,11 @@ const char* colorLibCategory(int k) {
   return k >= 0 && k < kColorLibCategories ? kCategory[k] : "";
 }
 
-std::string colorLibPath() { return programFolder() + "ColorLib.txt"; }
+std::string colorLibPath() {
+  // No program folder known: no library file, rather than one in the current folder.
+  const std::string folder = programFolder();
+  return folder.empty() ? std::string() : folder + "ColorLib.txt";
+}
 
 namespace {
 

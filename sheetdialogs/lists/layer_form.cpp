@@ -21,6 +21,7 @@ namespace {
 
 // A fixed list name always lies inside its folder.
 std::string listPath(const std::string& folder, const std::string& file) {
+  if (folder.empty()) return {};  // the program's folder is unknown: no list, not "/Sloys.rtf"
   return *pathInside(folder, file);
 }
 
