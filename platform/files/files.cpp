@@ -263,45 +263,99 @@ int createTemporary(const std::string& folder, const std::string& name, mode_t m
   }
 }
 
-void replaceWhole(const std::string& path, const uint8_t* data, size_t size) {
+// The program's hooks for its temporaries (watchTemporaries).
+TemporaryWatch& temporaryWatch() {
+  static TemporaryWatch watch;
+  return watch;
+}
+
+// A new file written whole beside the file it is to replace, not yet renamed over it.
+// Its destruction removes a temporary that was not renamed.
+class Prepared {
+ public:
+  Prepared(const std::string& path, const uint8_t* data, size_t size);
+  Prepared(Prepared&& other) noexcept
+      : path_(std::move(other.path_)),
+        target_(std::move(other.target_)),
+        folder_(std::move(other.folder_)),
+        tmp_(std::move(other.tmp_)),
+        existed_(other.existed_) {
+    other.tmp_.clear();
+  }
+  Prepared(const Prepared&) = delete;
+  Prepared& operator=(const Prepared&) = delete;
+  ~Prepared() { discard(); }
+
+  // Renames the new file over the target and syncs the folder.
+  void commit() {
+    if (::rename(tmp_.c_str(), target_.c_str()) != 0) ioFail("Cannot write", path_, errno);
+    forget();
+    syncFolder(folder_, path_);
+  }
+  // Whether there was no file at the target before: a committed file that this run created.
+  bool created() const { return !existed_; }
+  const std::string& target() const { return target_; }
+
+ private:
+  void discard() {
+    if (tmp_.empty()) return;
+    ::unlink(tmp_.c_str());
+    forget();
+  }
+  void forget() {
+    if (temporaryWatch().unmark != nullptr) temporaryWatch().unmark(tmp_);
+    tmp_.clear();
+  }
+
+  std::string path_, target_, folder_, tmp_;
+  bool existed_ = false;
+};
+
+Prepared::Prepared(const std::string& path, const uint8_t* data, size_t size) : path_(path) {
   refuseNul("Cannot write", path);
   if (path.empty()) ioFail("Cannot write", path, ENOENT);
-  const std::string target = replacedFile(path);
-  const std::string folder = folderOf(target);
+  target_ = replacedFile(path);
+  folder_ = folderOf(target_);
 
   struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (!exists && errno != ENOENT) ioFail("Cannot write", path, errno);
-  if (exists && !S_ISREG(old.st_mode)) ioFail("Cannot write", path, kindReason(old.st_mode));
-  if (exists && !writable(target, old)) ioFail("Cannot write", path, std::strerror(EACCES));
+  existed_ = ::stat(target_.c_str(), &old) == 0;
+  if (!existed_ && errno != ENOENT) ioFail("Cannot write", path, errno);
+  if (existed_ && !S_ISREG(old.st_mode)) ioFail("Cannot write", path, kindReason(old.st_mode));
+  if (existed_ && !writable(target_, old)) ioFail("Cannot write", path, std::strerror(EACCES));
   struct stat dirStat {};
-  if (::stat(folder.c_str(), &dirStat) != 0) ioFail("Cannot write", path, errno);
-  if (!writable(folder, dirStat))
-    ioFail("Cannot write", path, "the folder " + shown(folder) + " is not writable");
+  if (::stat(folder_.c_str(), &dirStat) != 0) ioFail("Cannot write", path, errno);
+  if (!writable(folder_, dirStat))
+    ioFail("Cannot write", path, "the folder " + shown(folder_) + " is not writable");
 
   // The old mode goes on the new file exactly; a new file gets what the umask leaves of
   // 0666, as any new file does.
-  const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+  const mode_t mode = existed_ ? (old.st_mode & 07777) : 0666;
   std::string tmp;
-  Fd file(createTemporary(folder, nameOf(target), mode, path, tmp));
+  Fd file(createTemporary(folder_, nameOf(target_), mode, path, tmp));
+  tmp_ = tmp;
+  // A constructor that throws runs no destructor: the temporary goes here.
   try {
+    // A program that removes its temporaries when a signal ends it learns of this one.
+    if (temporaryWatch().mark != nullptr) temporaryWatch().mark(tmp_);
     writeAll(file.get(), data, size, path);
-    if (exists) {
+    if (existed_) {
       // Owner first: a change of owner clears the set-id bits that the mode then restores.
       if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
         (void)::fchown(file.get(), old.st_uid, old.st_gid);
       // Before the mode: an ACL sets the group bits, which the old mode then restores.
-      copyAttributes(target, file.get(), path);
+      copyAttributes(target_, file.get(), path);
       if (::fchmod(file.get(), mode) != 0) ioFail("Cannot write", path, errno);
     }
     if (::fsync(file.get()) != 0) ioFail("Cannot write", path, errno);
     if (const int err = file.close(); err != 0) ioFail("Cannot write", path, err);
-    if (::rename(tmp.c_str(), target.c_str()) != 0) ioFail("Cannot write", path, errno);
   } catch (...) {
-    ::unlink(tmp.c_str());
+    discard();
     throw;
   }
-  syncFolder(folder, path);
+}
+
+void replaceWhole(const std::string& path, const uint8_t* data, size_t size) {
+  Prepared(path, data, size).commit();
 }
 
 }  // namespace
@@ -385,17 +439,29 @@ std::vector<uint8_t> readFileBytes(const std::string& path, size_t maxSize) {
   }
 }
 
-std::string createTemporaryBeside(const std::string& target) {
-  refuseNul("Cannot write", target);
-  if (target.empty()) ioFail("Cannot write", target, ENOENT);
-  std::string tmp;
-  Fd file(createTemporary(folderOf(target), nameOf(target), 0666, target, tmp));
-  if (const int err = file.close(); err != 0) {
-    ::unlink(tmp.c_str());
-    ioFail("Cannot write", target, err);
+void replaceFiles(const std::vector<FileBytes>& files) {
+  // Every new file is written and synced before any is renamed, so that a failure to
+  // write one (a full disk, a file or folder that may not be written, a link refused)
+  // leaves every old file as it was and no new one.
+  std::vector<Prepared> ready;
+  ready.reserve(files.size());
+  for (const FileBytes& f : files)
+    ready.emplace_back(f.path, reinterpret_cast<const uint8_t*>(f.bytes.data()), f.bytes.size());
+  for (size_t i = 0; i < ready.size(); ++i) {
+    try {
+      ready[i].commit();
+    } catch (...) {
+      // A rename that fails after others have been made (a folder put in the way since):
+      // the files this call created go again; an old file already replaced keeps its
+      // new contents, since the old ones are gone with the rename.
+      for (size_t k = 0; k < i; ++k)
+        if (ready[k].created()) ::unlink(ready[k].target().c_str());
+      throw;
+    }
   }
-  return tmp;
 }
+
+void watchTemporaries(TemporaryWatch watch) { temporaryWatch() = watch; }
 
 void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   replaceWhole(path, bytes.data(), bytes.size());

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -123,6 +124,32 @@ mode_t modeOf(const std::string& path) {
   EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
   return st.st_mode & 07777;
 }
+
+// A file size limit for the scope: a write beyond it fails with EFBIG, as on a full
+// disk (the signal that the limit sends is ignored meanwhile). Off: no limit is set.
+class SizeLimit {
+ public:
+  explicit SizeLimit(bool on = true) : on_(on) {
+    if (!on_) return;
+    old_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &limit_);
+    rlimit small = limit_;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~SizeLimit() {
+    if (!on_) return;
+    ::setrlimit(RLIMIT_FSIZE, &limit_);
+    std::signal(SIGXFSZ, old_);
+  }
+  SizeLimit(const SizeLimit&) = delete;
+  SizeLimit& operator=(const SizeLimit&) = delete;
+
+ private:
+  bool on_;
+  rlimit limit_{};
+  void (*old_)(int) = nullptr;
+};
 
 // Opens and closes the writing end of a FIFO until it is stopped: a reader that waits
 // in its open for a writer then reads an empty file instead of hanging the test.
@@ -462,15 +489,8 @@ TEST_F(TempDir, ReplaceRefusesWhatItMayNotWriteAndKeepsTheOldFile) {
       {"a write that fails half-way", path("big"), "File too large", true},
   };
   ASSERT_EQ(::chmod(path("locked").c_str(), 0555), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   for (const Case& c : cases) {
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    if (c.sizeLimit) {
-      rlimit small = old;
-      small.rlim_cur = 4096;
-      ::setrlimit(RLIMIT_FSIZE, &small);
-    }
+    const SizeLimit limit(c.sizeLimit);
     try {
       topo::replaceFile(c.path, std::string(10000, 'n'));  // more than the size limit
       ADD_FAILURE() << c.what << ": written";
@@ -478,9 +498,7 @@ TEST_F(TempDir, ReplaceRefusesWhatItMayNotWriteAndKeepsTheOldFile) {
       EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos)
           << c.what << ": " << e.what();
     }
-    ::setrlimit(RLIMIT_FSIZE, &old);
   }
-  std::signal(SIGXFSZ, oldHandler);
   ::chmod(path("locked").c_str(), 0755);
   EXPECT_EQ(contents(path("readonly")), "old");
   EXPECT_EQ(modeOf(path("readonly")), 0444u);
@@ -551,26 +569,103 @@ TEST_F(Replace, TheTemporaryHasItsFinalModeTheFolderIsSyncedAndTheUmaskStays) {
   EXPECT_TRUE(fs::is_symlink(path("link.txt")));
 }
 
-TEST_F(Replace, ATemporaryForAWriterByNameHasTheModeOfANewFile) {
-  const mode_t before = ::umask(027);
-  std::string a, b;
+// Files replaced together are all written before any is renamed: when one cannot be
+// written, no old file is replaced and no new one is created, and no temporary stays.
+TEST_F(Replace, FilesReplacedTogetherAreWrittenAllOrNone) {
+  struct Case {
+    const char* what;
+    std::string bad;  // the path of the file that cannot be written
+    bool sizeLimit = false;
+  };
+  const Case cases[] = {
+      {"a folder that does not exist", path("none/c.png")},
+      {"a file without write permission", path("readonly.png")},
+      {"a link that leads out of its folder", path("out.png")},
+      {"a write that fails half-way", path("c.png"), true},
+  };
+  fs::create_symlink("../elsewhere.png", path("out.png"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put(path("a.png"), "old a");
+    put(path("readonly.png"), "old r");
+    ASSERT_EQ(::chmod(path("readonly.png").c_str(), 0444), 0);
+    fs::remove(path("b.png"));
+    const size_t before = entries();
+    std::optional<SizeLimit> limit;
+    if (c.sizeLimit) limit.emplace();
+    EXPECT_THROW(
+        topo::replaceFiles(
+            {{path("a.png"), "new a"}, {path("b.png"), "new b"}, {c.bad, std::string(10000, 'n')}}),
+        topo::InOutError);
+    limit.reset();
+    EXPECT_EQ(contents(path("a.png")), "old a");
+    EXPECT_FALSE(fs::exists(path("b.png")));
+    EXPECT_EQ(contents(path("readonly.png")), "old r");
+    EXPECT_EQ(entries(), before) << "a temporary stays";
+  }
+  topo::replaceFiles({{path("a.png"), "new a"}, {path("b.png"), "new b"}});
+  EXPECT_EQ(contents(path("a.png")), "new a");
+  EXPECT_EQ(contents(path("b.png")), "new b");
+}
+
+// A rename that fails once others have been made (something put in the way since): the
+// files that the call created go again, an old file already replaced keeps its new
+// contents (its old ones went with the rename), the rest stay as they were.
+TEST_F(Replace, ARenameThatFailsLateRemovesTheFilesTheCallCreated) {
+  put(path("old.png"), "old");
+  put(path("last.png"), "old last");
   {
     filetest::FileCalls calls;
-    a = topo::createTemporaryBeside(path("page.png"));
-    b = topo::createTemporaryBeside(path("page.png"));
-    EXPECT_EQ(calls.umasks, 0);
-    EXPECT_TRUE(calls.chmodsByName.empty());
+    calls.failRenameTo = path("last.png");
+    EXPECT_THROW(
+        topo::replaceFiles(
+            {{path("fresh.png"), "new"}, {path("old.png"), "new"}, {path("last.png"), "new"}}),
+        topo::InOutError);
+    EXPECT_EQ(calls.renames.size(), 3u);
   }
-  ::umask(before);
-  EXPECT_NE(a, b);
-  for (const std::string& t : {a, b}) {
-    EXPECT_EQ(fs::path(t).parent_path(), dir_);
-    EXPECT_EQ(modeOf(t), 0640u);
-    EXPECT_EQ(fs::file_size(t), 0u);
+  EXPECT_FALSE(fs::exists(path("fresh.png")));
+  EXPECT_EQ(contents(path("old.png")), "new");
+  EXPECT_EQ(contents(path("last.png")), "old last");
+  EXPECT_EQ(entries(), 2u);
+}
+
+std::vector<std::string>& watched() {
+  static std::vector<std::string> events;
+  return events;
+}
+
+// A program that removes its temporaries on a signal learns of each one: marked once it
+// exists, in the target's folder, and unmarked once it is renamed or removed.
+TEST_F(Replace, EachTemporaryIsMarkedWhileItExists) {
+  watched().clear();
+  topo::watchTemporaries({[](const std::string& p) {
+                            watched().push_back("mark " + p);
+                            EXPECT_TRUE(fs::exists(p)) << p;
+                          },
+                          [](const std::string& p) { watched().push_back("unmark " + p); }});
+  put(path("readonly.png"), "old");
+  ASSERT_EQ(::chmod(path("readonly.png").c_str(), 0444), 0);
+  topo::replaceFiles({{path("a.png"), "a"}, {path("b.png"), "b"}});
+  EXPECT_THROW(topo::replaceFile(path("readonly.png"), std::string("new")), topo::InOutError);
+  // A write that fails half-way: its temporary was marked, and is unmarked as it goes.
+  {
+    const SizeLimit limit;
+    EXPECT_THROW(topo::replaceFile(path("c.png"), std::string(10000, 'c')), topo::InOutError);
   }
-  EXPECT_THROW(topo::createTemporaryBeside(path("x") + std::string(1, '\0') + "y"),
-               topo::InOutError);
-  EXPECT_THROW(topo::createTemporaryBeside(path("none/page.png")), topo::InOutError);
+  topo::watchTemporaries({});
+  // Every mark is matched by its unmark, and the temporaries are gone.
+  std::vector<std::string> marked, unmarked;
+  for (const std::string& e : watched()) {
+    if (e.rfind("mark ", 0) == 0) marked.push_back(e.substr(5));
+    if (e.rfind("unmark ", 0) == 0) unmarked.push_back(e.substr(7));
+  }
+  ASSERT_EQ(marked.size(), 3u);
+  EXPECT_EQ(marked, unmarked);
+  for (const std::string& m : marked) {
+    EXPECT_EQ(fs::path(m).parent_path(), dir_);
+    EXPECT_FALSE(fs::exists(m));
+  }
+  EXPECT_EQ(entries(), 3u);
 }
 
 // A name in code page 1251 (a residual file that an old host names) is the bytes it is,
