@@ -471,7 +471,7 @@ void replaceFile(const std::string& path, std::string_view bytes) {
   replaceWhole(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
-std::vector<std::string> decodeTextLines(std::string_view bytes) {
+std::vector<std::string> decodeTextLines(std::string_view bytes, size_t maxLines, bool* more) {
   bool utf8 = false;
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
     bytes.remove_prefix(3);
@@ -484,21 +484,31 @@ std::vector<std::string> decodeTextLines(std::string_view bytes) {
     return repairedUtf8(line);
   };
   std::vector<std::string> lines;
+  if (more != nullptr) *more = false;
+  // Whether a further line may be kept; else the text is known to hold more.
+  const auto room = [&] {
+    if (lines.size() < maxLines) return true;
+    if (more != nullptr) *more = true;
+    return false;
+  };
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    if (!room()) return lines;
     lines.push_back(decode(bytes.substr(start, i - start)));
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < bytes.size()) lines.push_back(decode(bytes.substr(start)));
+  if (start < bytes.size() && room()) lines.push_back(decode(bytes.substr(start)));
   return lines;
 }
 
-std::vector<std::string> readTextLines(const std::string& path, size_t maxSize) {
+std::vector<std::string> readTextLines(const std::string& path, size_t maxSize, size_t maxLines,
+                                       bool* more) {
   const std::vector<uint8_t> raw = readFileBytes(path, maxSize);
   try {
-    return decodeTextLines(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()));
+    return decodeTextLines(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()),
+                           maxLines, more);
   } catch (const std::bad_alloc&) {
     ioFail("Cannot read", path, std::strerror(ENOMEM));
   }

@@ -67,16 +67,24 @@ struct TemporaryWatch {
 };
 void watchTemporaries(TemporaryWatch watch);
 
+// The most rows that a list reader keeps (the regions, the districts, the layers and the
+// codes of a layer): the system's longest lists hold 200 000. The size limit alone does
+// not bound the memory of a list: 16 MiB of line breaks are 16 million empty rows.
+inline constexpr size_t kMaxListRows = 200000;
+
 // The lines of a text file's bytes, as UTF-8. Bytes that start with a UTF-8 byte-order
 // mark (dropped), or that are valid UTF-8 holding non-ASCII text, are UTF-8; any other
 // text is code page 1251. CR LF, CR and LF end lines; a last line without an end counts
-// when it is not empty.
-std::vector<std::string> decodeTextLines(std::string_view bytes);
+// when it is not empty. At most MaxLines lines are kept; More, when given, tells whether
+// the text holds more.
+std::vector<std::string> decodeTextLines(std::string_view bytes, size_t maxLines = SIZE_MAX,
+                                         bool* more = nullptr);
 
 // Text files: UTF-8 lines in memory; read as decodeTextLines, written in code page 1251
 // with CR LF (a character the code page cannot hold raises ConvertError, and the old
 // file stays).
-std::vector<std::string> readTextLines(const std::string& path, size_t maxSize = kMaxFileSize);
+std::vector<std::string> readTextLines(const std::string& path, size_t maxSize = kMaxFileSize,
+                                       size_t maxLines = SIZE_MAX, bool* more = nullptr);
 void writeTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Little-endian field-by-field writing and reading of binary records.

@@ -130,7 +130,7 @@ std::string lineNumbers(const std::vector<int>& lines) {
 
 void readColorLib(const std::string& path, ColorLib& lib) {
   if (!FileExists(path)) return;
-  const std::vector<std::string> lines = readTextLines(path);
+  const std::vector<std::string> lines = readTextLines(path, kMaxFileSize, kColorLibLines);
   // A bad or missing line keeps its colour and the reading goes on, so that saving the
   // library keeps the colours of the lines after it.
   std::vector<int> bad, missing;

@@ -720,6 +720,43 @@ TEST_F(Replace, ALinkToADeviceAndAFileOverTheLimitAreRefused) {
   EXPECT_LE(topo::kMaxFileSize, size_t{64} << 20);
 }
 
+// A reader keeps at most the lines it is asked for, and tells whether the text holds
+// more: every way a line ends, and a last line without an end.
+TEST(TextLines, AReaderKeepsAtMostItsLinesAndTellsWhetherThereAreMore) {
+  const struct {
+    std::string text;
+    size_t max;
+    std::vector<std::string> lines;
+    bool more;
+  } cases[] = {
+      {"a\nb\nc", 2, {"a", "b"}, true},
+      {"a\nb\nc", 3, {"a", "b", "c"}, false},
+      {"a\nb\n", 2, {"a", "b"}, false},
+      {"a\r\nb\rc\r\n", 2, {"a", "b"}, true},
+      {"\n\n\n", 2, {"", ""}, true},
+      {"a", 0, {}, true},
+      {"", 0, {}, false},
+      {"a\r\n", 1, {"a"}, false},
+  };
+  for (const auto& c : cases) {
+    bool more = !c.more;
+    EXPECT_EQ(topo::decodeTextLines(c.text, c.max, &more), c.lines) << c.text << " " << c.max;
+    EXPECT_EQ(more, c.more) << c.text << " " << c.max;
+  }
+}
+
+// The size limit alone does not bound a list's memory: 16 MiB of line breaks are 16
+// million rows. The reader keeps the rows a list may have, and no more.
+TEST_F(TempDir, SixteenMebibytesOfLineBreaksKeepOnlyTheRowsAListMayHave) {
+  put(path("breaks.txt"), std::string(topo::kMaxFileSize, '\n'));
+  bool more = false;
+  const auto lines =
+      topo::readTextLines(path("breaks.txt"), topo::kMaxFileSize, topo::kMaxListRows, &more);
+  EXPECT_EQ(lines.size(), 200000u);
+  EXPECT_TRUE(more);
+  EXPECT_EQ(topo::readTextLines(path("breaks.txt"), topo::kMaxFileSize, 16).size(), 16u);
+}
+
 TEST(FileNames, ANulInTheNameIsRefusedNotCut) {
   const std::string dir = fs::temp_directory_path().string();
   const std::string real = dir + "/topokit-nul-" + std::to_string(::getpid()) + ".tif";
