@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,11 @@ TEST(WithoutProc, DISABLED_InsideTheNamespace) {
             (std::vector<std::string>{"Library Planted.so fail", "Library Geocalc.so fail",
                                       "Library Geocalc.dll fail"}));
   topo::setMessageSink(old);
+  // Ended here, without the handlers of the program's exit: a leak check at the exit
+  // (AddressSanitizer's) needs /proc to find the threads, and fails without it.
+  std::printf("inside the namespace: %s\n", HasFailure() ? "failed" : "passed");
+  std::fflush(stdout);
+  ::_exit(HasFailure() ? 1 : 0);
 }
 
 TEST(WithoutProc, TheCurrentFolderNeverStandsInForTheProgramsFolder) {
@@ -72,7 +78,7 @@ TEST(WithoutProc, TheCurrentFolderNeverStandsInForTheProgramsFolder) {
               topotest::binDir() + "test_sheetdialogs"};
   const topotest::RunResult r = topotest::runProgram(kUnshare, run);
   EXPECT_TRUE(r.exited && r.exitCode == 0) << topotest::describe(r);
-  EXPECT_NE(r.out.find("[  PASSED  ] 1 test."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("inside the namespace: passed"), std::string::npos) << r.out;
 }
 
 }  // namespace
