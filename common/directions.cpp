@@ -72,7 +72,7 @@ double Distanse(double X1, double Y1, double X2, double Y2, uint8_t Screen) {
 double Area(std::vector<RDn>& P, int32_t N) {
   if (N <= 1) return 0.0;
   if (static_cast<size_t>(N) >= P.size())
-    throw std::out_of_range("Area: the ring of " + std::to_string(N) + " points needs " +
+    throw topo::RangeError("Area: the ring of " + std::to_string(N) + " points needs " +
                             std::to_string(N + 1) + " elements, the array holds " +
                             std::to_string(P.size()));
   double s = 0.0;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -264,7 +265,9 @@ struct PageOutput::Impl {
   PageFormat format;
   int width, height;
   int page = 0;
-  std::vector<std::pair<std::string, std::string>> files;  // temporary, final
+  std::vector<FileBytes> files;  // the pages finished, in memory
+  std::string current;           // the path of the file being drawn
+  QBuffer buffer;                // its bytes
   std::unique_ptr<QImage> image;
   std::unique_ptr<QPdfWriter> pdf;
   std::unique_ptr<QSvgGenerator> svg;
@@ -277,40 +280,41 @@ struct PageOutput::Impl {
     return path.substr(0, dot) + "-" + std::to_string(n) + path.substr(dot);
   }
 
-  std::string makeTemp(const std::string& target) {
-    // Created with the mode of a new file, so that the umask is never changed to learn it.
-    std::string tmp = createTemporaryBeside(target);
-    files.emplace_back(tmp, target);
-    return tmp;
-  }
-
   void background() { painter->fillRect(QRect(0, 0, width, height), Qt::white); }
 
+  void fail(const std::string& why) const {
+    throw InOutError("Cannot write " + current + ": " + why);
+  }
+
+  // Each file is drawn into memory and written only when it is whole, by the one
+  // replace of every file the system writes: no writer of its own opens a file by name.
   void beginFile() {
-    const std::string target = pagePath(page);
-    const std::string tmp = makeTemp(target);
+    current = pagePath(page);
+    buffer.setData(QByteArray());
+    if (!buffer.open(QIODevice::WriteOnly)) fail("no memory for the page");
     painter = std::make_unique<QPainter>();
     switch (format) {
       case PageFormat::Png:
         image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+        if (image->isNull()) fail("no memory for a page of this size");
         image->fill(Qt::white);
         painter->begin(image.get());
         break;
       case PageFormat::Pdf:
-        pdf = std::make_unique<QPdfWriter>(QString::fromStdString(tmp));
+        pdf = std::make_unique<QPdfWriter>(&buffer);
         pdf->setResolution(72);
         pdf->setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
         pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-        if (!painter->begin(pdf.get())) throw InOutError("Cannot write " + target);
+        if (!painter->begin(pdf.get())) fail("the PDF writer does not start");
         background();
         break;
       case PageFormat::Svg:
         svg = std::make_unique<QSvgGenerator>();
-        svg->setFileName(QString::fromStdString(tmp));
+        svg->setOutputDevice(&buffer);
         svg->setSize(QSize(width, height));
         svg->setResolution(96);  // one device unit is one CSS pixel
         svg->setViewBox(QRect(0, 0, width, height));
-        if (!painter->begin(svg.get())) throw InOutError("Cannot write " + target);
+        if (!painter->begin(svg.get())) fail("the SVG writer does not start");
         background();
         break;
     }
@@ -322,13 +326,15 @@ struct PageOutput::Impl {
     if (painter && painter->isActive()) painter->end();
     painter.reset();
     if (format == PageFormat::Png && image) {
-      const std::string& tmp = files.back().first;
-      if (!image->save(QString::fromStdString(tmp), "PNG"))
-        throw InOutError("Cannot write " + files.back().second);
+      if (!image->save(&buffer, "PNG")) fail("the PNG writer failed");
       image.reset();
     }
     svg.reset();
     pdf.reset();
+    buffer.close();
+    const QByteArray& data = buffer.data();
+    files.push_back({current, std::string(data.constData(), static_cast<size_t>(data.size()))});
+    buffer.setData(QByteArray());
   }
 
   void discard() {
@@ -338,7 +344,7 @@ struct PageOutput::Impl {
     image.reset();
     svg.reset();
     pdf.reset();
-    for (const auto& f : files) ::unlink(f.first.c_str());
+    buffer.close();
     files.clear();
   }
 };
@@ -350,6 +356,15 @@ PageOutput::PageOutput(const std::string& path, int width, int height)
   impl_->width = width;
   impl_->height = height;
   impl_->page = 1;
+  // A folder that is not there is told before the pages are drawn, not after.
+  const auto slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0)
+    throw InOutError("Cannot write " + path + ": " + std::strerror(errno));
+  if (!S_ISDIR(st.st_mode))
+    throw InOutError("Cannot write " + path + ": " + std::strerror(ENOTDIR));
   try {
     impl_->beginFile();
   } catch (...) {
@@ -378,7 +393,7 @@ void PageOutput::newPage() {
   m.beginFile();
 }
 
-std::vector<std::string> PageOutput::finish() {
+std::vector<FileBytes> PageOutput::render() {
   Impl& m = *impl_;
   try {
     m.endFile();
@@ -386,17 +401,16 @@ std::vector<std::string> PageOutput::finish() {
     m.discard();
     throw;
   }
-  std::vector<std::string> done;
-  for (const auto& [tmp, target] : m.files) {
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
-      // The message is made before discard() clears the list that tmp and target are in.
-      const InOutError failed("Cannot write " + target + ": " + std::strerror(errno));
-      m.discard();
-      throw failed;
-    }
-    done.push_back(target);
-  }
+  std::vector<FileBytes> files = std::move(m.files);
   m.files.clear();
+  return files;
+}
+
+std::vector<std::string> PageOutput::finish() {
+  const std::vector<FileBytes> files = render();
+  replaceFiles(files);
+  std::vector<std::string> done;
+  for (const FileBytes& f : files) done.push_back(f.path);
   return done;
 }
 

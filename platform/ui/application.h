@@ -10,11 +10,6 @@ class QApplication;
 
 namespace topo {
 
-class TOPO_SHARED_TYPE NoDisplayError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // The running QApplication, created when there is none. A process without a display
 // and without QT_QPA_PLATFORM, or one whose host runs a QGuiApplication or a
 // QCoreApplication (beside which no QApplication can be made), gets NoDisplayError

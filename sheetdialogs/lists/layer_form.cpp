@@ -12,6 +12,7 @@
 #include "lists/list_controls.h"
 #include "lists/list_paths.h"
 #include "lists/lists.h"
+#include "numbers/errors.h"
 #include "ui/message.h"
 
 namespace topo {
@@ -20,6 +21,7 @@ namespace {
 
 // A fixed list name always lies inside its folder.
 std::string listPath(const std::string& folder, const std::string& file) {
+  if (folder.empty()) return {};  // the program's folder is unknown: no list, not "/Sloys.rtf"
   return *pathInside(folder, file);
 }
 
@@ -92,7 +94,7 @@ void TSloiObjFrm::OkBitBtnClick() {
   index = selectedIndex();
   if (index < 0) {
     name.clear();
-    throw std::out_of_range("List index out of bounds (-1)");
+    throw topo::RangeError("List index out of bounds (-1)");
   }
   name = ListBox1->item(index)->text().toStdString();
 }
