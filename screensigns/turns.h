@@ -27,9 +27,19 @@ class Turn {
     fc_ = std::cos(d);
     fs_ = std::sin(d);
     // The double pair is within 2e-16 of the extended pair of the double angle in glibc,
-    // and within |a - d| more of that of a; taken five times over.
-    perDistance_ = 5 * (2e-16 + static_cast<double>(std::fabs(a - d))) + 5 * 2.3e-16;
-    extended_ = false;
+    // and within |a - d| more of that of a.
+    bound(2e-16 + static_cast<double>(std::fabs(a - d)));
+  }
+
+  // The direction t's + turn, formed in extended precision, its double pair t's rotated
+  // by c = cos(turn) and s = sin(turn) (each the double nearest), instead of a cosine and
+  // sine of its own. The rotated pair errs by at most 1.42 times t's error, the constants'
+  // 1.2e-16 and three roundings of 1.1e-16; the extended sum of the angles by 1e-18.
+  void aimRotated(const Turn& t, long double turn, double c, double s) {
+    a_ = t.a_ + turn;
+    fc_ = t.fc_ * c - t.fs_ * s;
+    fs_ = t.fs_ * c + t.fc_ * s;
+    bound(1.5 * t.cosError_ + 6e-16);
   }
 
   // The direction a quarter or half turn off the direction of t: a = t's + turn, formed
@@ -53,21 +63,19 @@ class Turn {
         fc_ = t.fs_, fs_ = -t.fc_;
         break;
     }
-    perDistance_ = t.perDistance_ + 5 * 4e-18;
-    extended_ = false;
+    bound(t.cosError_ + 4e-18);
   }
 
   // p + dist (cos a, sin a), rounded as a whole, as along() gives it.
-  Point along(Point p, long double dist) {
+  [[gnu::always_inline]] Point along(Point p, long double dist) {
     if (!extended_) {
       const double d = static_cast<double>(dist);
       const double x = p.x + d * fc_, y = p.y + d * fs_;
       const double rx = std::rint(x), ry = std::rint(y);
       if (clear(x, rx, slackOf(p.x, d)) && clear(y, ry, slackOf(p.y, d)))
         return {static_cast<int32_t>(rx), static_cast<int32_t>(ry)};
-      extend();
     }
-    return at(p.x + dist * c_, p.y + dist * s_);
+    return alongExtended(p, dist);
   }
 
   // p + d1 (cos a1, sin a1) + d2 (cos a2, sin a2) for the directions of t1 and t2, each
@@ -98,7 +106,35 @@ class Turn {
     return s_;
   }
 
+  // The offsets (Round64(u cos a - v sin a), Round64(v cos a + u sin a)) by which
+  // RotPoint turns the symbol point (u, v), where the double pair decides them; false
+  // where a coordinate comes near a half, and RotPoint's extended work must.
+  bool rotated(int32_t u, int32_t v, int64_t& ox, int64_t& oy) const {
+    if (extended_) return false;
+    const double x = u * fc_ - v * fs_, y = v * fc_ + u * fs_;
+    const double rx = std::rint(x), ry = std::rint(y);
+    const double slack = (std::fabs(double(u)) + std::fabs(double(v))) * perDistance_ + 1e-15;
+    if (!(std::fabs(x - rx) < 0.5 - slack && std::fabs(y - ry) < 0.5 - slack)) return false;
+    if (!(std::fabs(rx) < 0x1p52 && std::fabs(ry) < 0x1p52)) return false;
+    ox = static_cast<int64_t>(rx);
+    oy = static_cast<int64_t>(ry);
+    return true;
+  }
+
  private:
+  // The slack of the double work for a double pair within `cosError` of the extended
+  // pair, taken five times over.
+  void bound(double cosError) {
+    cosError_ = cosError;
+    perDistance_ = 5 * cosError + 5 * 2.3e-16;
+    extended_ = false;
+  }
+
+  [[gnu::noinline]] Point alongExtended(Point p, long double dist) {
+    extend();
+    return at(p.x + dist * c_, p.y + dist * s_);
+  }
+
   // The two-term point in extended precision, apart from the double work so that a mark
   // loop keeps only that inline.
   [[gnu::noinline]] static Point alongExtended(Point p, long double d1, Turn& t1, long double d2,
@@ -153,7 +189,7 @@ class Turn {
   }
 
   long double a_ = 0;
-  double fc_ = 1, fs_ = 0, perDistance_ = 0;
+  double fc_ = 1, fs_ = 0, cosError_ = 0, perDistance_ = 0;
   long double c_ = 1, s_ = 0;
   bool extended_ = false;
 };
@@ -222,6 +258,36 @@ class KeptSegments {
   Kept slots_[kSlots];
   uint64_t used_ = 0;
 };
+
+// The segment of a symbol of two points with the Turn of its direction. The host calls
+// such a symbol once for each segment of a line, and the segments of a digitised line
+// come back to a few short vectors: the last ones are kept on this thread by their exact
+// integer difference, so that Dirug and the cosine and sine run once for each, as
+// KeptSegments keeps them within one call. The reference holds until the next call.
+struct Heading {
+  Segment seg;
+  Turn turn;  // aimed at seg.angle; only when seg.hasDirection()
+};
+inline Heading& headingOf(RNn p, RNn q) {
+  struct Slot {
+    int64_t dx = 0, dy = 0;
+    bool used = false;
+    Heading h;
+  };
+  static thread_local Slot slots[64];
+  const int64_t dx = int64_t{q.X} - p.X, dy = int64_t{q.Y} - p.Y;
+  const uint64_t h = (static_cast<uint64_t>(dx) * 0x9E3779B97F4A7C15u + static_cast<uint64_t>(dy)) *
+                     0xC2B2AE3D27D4EB4Fu;
+  Slot& k = slots[h >> 58];
+  if (!k.used || k.dx != dx || k.dy != dy) {
+    k.h.seg = segmentOf(p, q);
+    if (k.h.seg.hasDirection()) k.h.turn.aim(k.h.seg.angle);
+    k.dx = dx;
+    k.dy = dy;
+    k.used = true;
+  }
+  return k.h;
+}
 
 // A line of a far-zoomed map can span most of the 32-bit range, and marks every few
 // pixels along it would be hundreds of millions of canvas calls in one call: the editor
