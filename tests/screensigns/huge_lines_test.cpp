@@ -75,6 +75,25 @@ TEST(HugeLines, TramLineAndStripsDrawTheLineSolid) {
   EXPECT_TRUE(boundedDrawn([](Canvas& c) { D_Polosa(c, kHuge, 12); }).empty());
 }
 
+// Every code that marks along the line, at a normal step and at the step of one pixel.
+TEST(HugeLines, OrnamentsDrawTheLineSolid) {
+  for (int32_t step : {1, 8, 40})
+    for (int32_t code : {4730, 770, 901, 1446, 1494, 1651, 2270, 1351, 1372, 1392, 1754, 2560}) {
+      EXPECT_EQ(boundedDrawn([&](Canvas& c) { ComOtkos(c, code, kHuge, step); }), hugeSolid())
+          << code << " " << step;
+    }
+  for (int32_t code : {820, 2440, 2420, 2690, 3350, 3510, 12})
+    EXPECT_EQ(boundedDrawn([&](Canvas& c) { ComOtkos5(c, code, kHuge, 8); }), hugeSolid()) << code;
+  // A code that marks nothing along the line still draws nothing.
+  EXPECT_TRUE(boundedDrawn([](Canvas& c) { ComOtkos(c, 12, kHuge, 8); }).empty());
+  // Two points: the end marks that go without marks along the line stay as they were.
+  const Pts one{{0, 0}, {INT32_MAX, 0}};
+  EXPECT_EQ(boundedDrawn([&](Canvas& c) { ComOtkos(c, 1446, one, 8); }),
+            (Script{circleAt(0, 0), circleAt(INT32_MAX, 0)}));
+  EXPECT_EQ(boundedDrawn([&](Canvas& c) { ComOtkos(c, 1494, one, 8); }),
+            strokeOf(0, 0, INT32_MAX, 0));
+}
+
 // Breaks and coincident points between the huge segments are left out as always.
 TEST(HugeLines, TheSolidLineKeepsItsBreaks) {
   const Pts broken{{0, 0}, {INT32_MAX, 0}, {-1, 5}, {INT32_MAX, 7}, {INT32_MAX, 7}, {0, 9}};
@@ -104,6 +123,10 @@ TEST(HugeLines, ALongLineBelowTheBoundGetsEveryMark) {
   Counting strip;
   D_Polosa(strip, road, 3860);
   EXPECT_EQ(strip.arcs, 1000000);
+  // Circles every 8 from 4: at 4, 12, ..., 9999996.
+  Counting ornament;
+  ComOtkos(ornament, 1446, Pts{{0, 5}, {10000000, 5}, {10000001, 5}}, 8);
+  EXPECT_EQ(ornament.arcs, 1250000);
 }
 
 }  // namespace
