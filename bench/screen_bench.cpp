@@ -32,6 +32,7 @@
 #include "ornaments.h"
 #include "polyline_signs.h"
 #include "segment_signs.h"
+#include "ui/message.h"
 
 namespace {
 
@@ -203,6 +204,9 @@ int main(int argc, char** argv) {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
+  // The arcs through three points in a line have no centre and say so; a host shows the
+  // message, which is no part of the symbol's work here.
+  topo::setMessageSink([](const std::string&) {});
   for (const Symbol& s : symbols())
     for (LineKind k : kKinds) {
       benchmark::RegisterBenchmark(nameOf("Own", s, k).c_str(), own, &s, k)

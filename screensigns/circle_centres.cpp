@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "dmatemat.h"
 #include "help_frms.h"
@@ -39,25 +40,67 @@ bool beyondReach(std::span<const RDn> map, const long double (&chord)[3]) {
   return chord[0] * chord[1] * chord[2] > 2.0L * kFar * longest * cross;
 }
 
+// The half bisector of the chord a -> b on one side: the chord's length, its middle and
+// the far end, three chord lengths from the middle. False when a and b coincide.
+struct HalfBisector {
+  double len = 0;
+  RDn mid, far;
+};
+
+bool halfBisector(const RDn& a, const RDn& b, Side side, HalfBisector& h) {
+  double d = 0.0, angle = 0.0;
+  topo::Dirug(a.X, b.X, a.Y, b.Y, d, angle);
+  if (angle == topo::NoDirection) return false;
+  const long double turn = static_cast<int>(side) * kPi / 2;
+  h.len = d;
+  h.mid = {static_cast<double>((static_cast<long double>(a.X) + b.X) / 2),
+           static_cast<double>((static_cast<long double>(a.Y) + b.Y) / 2)};
+  const long double reach = 3.0L * d;
+  h.far = {static_cast<double>(h.mid.X + reach * std::cos(angle + turn)),
+           static_cast<double>(h.mid.Y + reach * std::sin(angle + turn))};
+  return true;
+}
+
+// The host draws an arc through each three successive points of a line, so that the
+// chord from the second point to the third of one arc is the chord from the first to the
+// second of the next: the last half bisectors are kept on this thread by the bits of
+// their ends and side, and that chord's Dirug and extended cosine and sine are taken
+// once, not twice.
+bool keptHalfBisector(const RDn& a, const RDn& b, Side side, HalfBisector& h) {
+  struct Known {
+    double key[4];
+    Side side;
+    bool has;
+    HalfBisector h;
+  };
+  static thread_local Known known[8];
+  static thread_local unsigned next = 0;
+  const double key[4] = {a.X, a.Y, b.X, b.Y};
+  for (const Known& k : known)
+    if (k.side == side && std::memcmp(k.key, key, sizeof key) == 0) {
+      if (k.has) h = k.h;
+      return k.has;
+    }
+  Known& k = known[next++ % 8];
+  std::memcpy(k.key, key, sizeof key);
+  k.side = side;
+  k.has = halfBisector(a, b, side, k.h);
+  if (k.has) h = k.h;
+  return k.has;
+}
+
 // The centre of the circle through MapPts[0..2] from the half bisectors of one side,
 // three chord lengths long. False when two points coincide or no pair meets.
 bool centreOf(std::span<const RDn> map, Side side, RDn& centre) {
   if (map.size() < 3) return false;
   RDn mid[3], far[3];
   long double chord[3];
-  const long double turn = static_cast<int>(side) * kPi / 2;
   for (int c = 0; c < 3; ++c) {
-    const RDn& a = map[c];
-    const RDn& b = map[(c + 1) % 3];
-    double d = 0.0, angle = 0.0;
-    topo::Dirug(a.X, b.X, a.Y, b.Y, d, angle);
-    if (angle == topo::NoDirection) return false;
-    chord[c] = d;
-    mid[c] = {static_cast<double>((static_cast<long double>(a.X) + b.X) / 2),
-              static_cast<double>((static_cast<long double>(a.Y) + b.Y) / 2)};
-    const long double reach = 3.0L * d;
-    far[c] = {static_cast<double>(mid[c].X + reach * std::cos(angle + turn)),
-              static_cast<double>(mid[c].Y + reach * std::sin(angle + turn))};
+    HalfBisector h;
+    if (!keptHalfBisector(map[c], map[(c + 1) % 3], side, h)) return false;
+    chord[c] = h.len;
+    mid[c] = h.mid;
+    far[c] = h.far;
   }
   if (beyondReach(map, chord)) return false;
   long double sx = 0, sy = 0;
