@@ -148,16 +148,18 @@ class Turn {
     if (extended_) return;
     // The directions that need the extended pair most are the few of the axes (Dirug's
     // exact 0, pi/2, pi and 3 pi/2, and the turns off them), whose marks fall on exact
-    // halves: the last ones taken on this thread are kept by their bits.
+    // halves: the last ones taken on this thread are kept by their bits, room for the
+    // four axes with the two turns across each and a few more.
+    constexpr unsigned kKnown = 16;
     struct Known {
       unsigned char bits[10];
       long double c, s;
     };
-    static thread_local Known known[8];
+    static thread_local Known known[kKnown];
     static thread_local unsigned count = 0;
     unsigned char bits[10];
     std::memcpy(bits, &a_, sizeof bits);
-    const unsigned n = count < 8 ? count : 8;
+    const unsigned n = count < kKnown ? count : kKnown;
     for (unsigned i = 0; i < n; ++i)
       if (std::memcmp(known[i].bits, bits, sizeof bits) == 0) {
         c_ = known[i].c;
@@ -167,7 +169,7 @@ class Turn {
       }
     c_ = std::cos(a_);
     s_ = std::sin(a_);
-    Known& k = known[count++ % 8];
+    Known& k = known[count++ % kKnown];
     std::memcpy(k.bits, bits, sizeof bits);
     k.c = c_;
     k.s = s_;
