@@ -1,5 +1,6 @@
 #include "args.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -51,16 +52,20 @@ void requireCount(const std::vector<std::string>& args, size_t min, size_t max,
                 std::to_string(args.size()));
 }
 
+std::string extensionOf(const std::string& path) {
+  const size_t dot = path.rfind('.'), slash = path.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  std::string ext = path.substr(dot);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
 void requireOutputs(const std::vector<std::string>& outputs, size_t firstPosition) {
   if (outputs.empty()) throw Failure("name at least one output file (.png, .pdf or .svg)");
   for (size_t i = 0; i < outputs.size(); ++i) {
     const std::string& out = outputs[i];
     if (out.size() > 1 && out[0] == '-') unknownOption(out);
-    const size_t dot = out.rfind('.'), slash = out.rfind('/');
-    std::string ext = dot == std::string::npos || (slash != std::string::npos && dot < slash)
-                          ? std::string()
-                          : out.substr(dot);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string ext = extensionOf(out);
     if (ext != ".png" && ext != ".pdf" && ext != ".svg")
       throw Failure("'" + topo::quoteInput(out) + "' is no .png, .pdf or .svg file (" +
                     argument(firstPosition + i, "an output") + ")");

@@ -28,6 +28,10 @@ std::string argument(size_t position, const std::string& meaning);
 [[noreturn]] void unknownOption(const std::string& option);
 [[noreturn]] void missingValue(const std::string& option);
 
+// The extension of Path's file name in lower case, with its dot (".png"); empty when
+// the name has none.
+std::string extensionOf(const std::string& path);
+
 // Refuses, before anything is drawn, output names that cannot be written: an option
 // ("unknown option '--x'"), a name without .png, .pdf or .svg, or no name at all. The
 // first of Outputs stands at argument FirstPosition.

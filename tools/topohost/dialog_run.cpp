@@ -52,12 +52,7 @@ std::vector<std::string> takeShot(const std::vector<std::string>& args, std::str
 
 void requirePngShot(const std::string& prefix, const std::string& png) {
   if (png.empty()) return;
-  const size_t dot = png.rfind('.'), slash = png.rfind('/');
-  std::string ext = dot == std::string::npos || (slash != std::string::npos && dot < slash)
-                        ? std::string()
-                        : png.substr(dot);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (ext == ".png") return;
+  if (extensionOf(png) == ".png") return;
   throw Failure((prefix.empty() ? "" : prefix + ": ") +
                 "the screenshot is written as PNG: name a " + ".png file, not '" +
                 topo::quoteInput(png) + "'");
