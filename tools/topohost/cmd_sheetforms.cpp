@@ -149,17 +149,12 @@ int runSheetForm(const Args& args) {
     if (s.size() > 1 && s[0] == '-' && !(s[1] >= '0' && s[1] <= '9')) unknownOption(s);
     plain.push_back(s);
   }
-  if (plain.empty()) {
-    std::string list;
-    for (const auto& [name, f] : forms()) list += "\n  " + name + " " + f.usage;
-    throw Failure("name a form:" + list);
-  }
+  std::string names;
+  for (const auto& [name, f] : forms()) names += (names.empty() ? "" : ", ") + name;
+  if (plain.empty()) throw Failure("name a form: " + names);
   const auto it = forms().find(plain[0]);
-  if (it == forms().end()) {
-    std::string names;
-    for (const auto& [name, f] : forms()) names += (names.empty() ? "" : ", ") + name;
+  if (it == forms().end())
     throw Failure("no form called '" + topo::quoteInput(plain[0]) + "'; the forms are " + names);
-  }
   const Args rest(plain.begin() + 1, plain.end());
   if (rest.size() != it->second.argCount) {
     const std::string usage = it->second.usage;

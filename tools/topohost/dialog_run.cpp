@@ -147,6 +147,17 @@ void savePng(QWidget& w, const std::string& path) {
   std::printf("wrote %s\n", path.c_str());
 }
 
+namespace {
+
+// The failure of a call that showed no dialog, with the messages it showed instead.
+Failure noDialog(const std::vector<std::string>& messages) {
+  std::string why;
+  for (const std::string& m : messages) why += (why.empty() ? "" : "; ") + m;
+  return Failure(why.empty() ? std::string("no dialog was shown") : why + " (no dialog was shown)");
+}
+
+}  // namespace
+
 int runDialog(const std::string& cmd, const std::string& png, const ShotSteps& steps,
               const std::function<void(topo::WindowHandle)>& call) {
   const bool offscreen = !png.empty();
@@ -209,18 +220,31 @@ int runDialog(const std::string& cmd, const std::string& png, const ShotSteps& s
   }
   const EditorWindow main(offscreen);
   if (!offscreen) {
+    // On screen the user closes the dialog; a call that showed none (a refused
+    // nomenclature shows only its message box) is still a failure, not a result.
+    bool seen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d == nullptr || !d->isVisible()) continue;
+        if (auto* box = qobject_cast<QMessageBox*>(d)) {
+          const std::string text = box->text().toStdString();
+          if (!seen && (messages.empty() || messages.back() != text)) messages.push_back(text);
+        } else {
+          seen = true;
+        }
+      }
+    });
+    watch.start(20);
     call(main.owner());
+    if (!seen) throw noDialog(messages);
     return 0;
   }
   HeldOutput held;
   call(main.owner());
   if (failed) std::rethrow_exception(failed);
-  if (!taken) {
-    std::string why;
-    for (const std::string& m : messages) why += (why.empty() ? "" : "; ") + m;
-    throw Failure(why.empty() ? std::string("no dialog was shown")
-                              : why + " (no dialog was shown)");
-  }
+  if (!taken) throw noDialog(messages);
   held.release();
   return 0;
 }
