@@ -237,6 +237,14 @@ TEST(TopohostText, ControlCharactersFromFilesAreShownEscaped) {
   EXPECT_NE(r.out.find("0\tplain\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\\x1B]2;owned\\x07\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\\x1B[2Jgone\n"), std::string::npos) << r.out;
+
+  // A failure that names such a file is one line, with the escape shown.
+  const auto missing = topohost({"rtf-text", (work.path() / "a\x1b[2J\nb.rtf").string()});
+  EXPECT_TRUE(missing.exited && missing.exitCode == 1) << topotest::describe(missing);
+  EXPECT_EQ(missing.err.find('\x1b'), std::string::npos) << missing.err;
+  EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+  EXPECT_NE(missing.err.find("a\\x1B[2J\\x0Ab.rtf"), std::string::npos) << missing.err;
+  EXPECT_EQ(missing.out, "");
 }
 
 // Without /proc topohost cannot know its folder; the only one left would be the current

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "args.h"
 #include "files/files.h"
 #include "host.h"
 #include "loader/dynlib.h"
@@ -402,6 +403,8 @@ int main(int argc, char** argv) {
     message = "an error that is not an exception of the standard library";
   }
   closeKeptPlugins();
-  std::fprintf(stderr, "%s\n", failureLine(name, message).c_str());
+  // One line, whatever the text holds: a path or a name from a file may carry a line
+  // break or an escape sequence.
+  std::fprintf(stderr, "%s\n", failureLine(name, printable(message)).c_str());
   return 1;
 }
