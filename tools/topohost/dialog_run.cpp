@@ -135,15 +135,26 @@ void startApplication(const std::string& cmd, bool offscreen) {
     throw Failure(noScreen + " (the display does not answer)" + useShot);
 }
 
-void savePng(QWidget& w, const std::string& path) {
+namespace {
+
+// W as it is drawn now, as the bytes of a PNG file (Path only names it in a message).
+std::string grabPng(QWidget& w, const std::string& path) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   if (!w.grab().save(&buffer, "PNG")) throw Failure("Cannot draw the dialog as PNG for " + path);
-  {
-    const SignalsHeld held;  // written whole or not at all, with no temporary file left
-    topo::replaceFile(path, std::string(png.constData(), static_cast<size_t>(png.size())));
-  }
+  return std::string(png.constData(), static_cast<size_t>(png.size()));
+}
+
+void writePng(const std::string& path, const std::string& bytes) {
+  const SignalsHeld held;  // written whole or not at all, with no temporary file left
+  topo::replaceFile(path, bytes);
+}
+
+}  // namespace
+
+void savePng(QWidget& w, const std::string& path) {
+  writePng(path, grabPng(w, path));
   std::printf("wrote %s\n", path.c_str());
 }
 
@@ -174,6 +185,7 @@ int runDialog(const std::string& cmd, const std::string& png, const ShotSteps& s
   // The texts of the message boxes that came up before any dialog: when no dialog
   // follows, they are the reason (a nomenclature the dialog refused, say).
   std::vector<std::string> messages;
+  std::string shot;  // the PNG bytes of the first dialog, offscreen
   if (offscreen) {
     QObject::connect(&boxes, &QTimer::timeout, [&] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -199,7 +211,10 @@ int runDialog(const std::string& cmd, const std::string& png, const ShotSteps& s
         try {
           if (steps.prepare) steps.prepare(*d);
           if (steps.flush) QApplication::processEvents();
-          savePng(*d, png);
+          // The shot is written once the run has succeeded, so that a step that
+          // fails after it leaves no file.
+          shot = grabPng(*d, png);
+          std::printf("wrote %s\n", png.c_str());
           if (steps.close)
             steps.close(*d);
           else
@@ -245,6 +260,7 @@ int runDialog(const std::string& cmd, const std::string& png, const ShotSteps& s
   call(main.owner());
   if (failed) std::rethrow_exception(failed);
   if (!taken) throw noDialog(messages);
+  writePng(png, shot);
   held.release();
   return 0;
 }
