@@ -99,7 +99,7 @@ int usage(std::FILE* out, int code) {
 
 // A name that is no command: the one it most likely meant, else where the list is.
 int unknownCommand(const std::string& name) {
-  std::string message = "topohost: unknown command '" + topo::quoteInput(name) + "'";
+  std::string message = "topohost: unknown command '" + printable(topo::quoteInput(name)) + "'";
   if (const Command* near = nearestCommand(name))
     message += "; did you mean '" + near->name + "'?";
   else
@@ -361,7 +361,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && findCommand(argv[2]) != nullptr) return commandUsage(*findCommand(argv[2]));
     if (argc > 2) {
       std::fprintf(stderr, "topohost help: no command '%s' to tell about\n",
-                   topo::quoteInput(argv[2]).c_str());
+                   printable(topo::quoteInput(argv[2])).c_str());
       return usage(stderr, 2);
     }
     return usage(stdout, 0);
