@@ -250,6 +250,9 @@ TEST(TopohostText, ControlCharactersFromFilesAreShownEscaped) {
 // Without /proc topohost cannot know its folder; the only one left would be the current
 // one, where a map folder from someone else may hold a planted Geocalc.so. It refuses.
 TEST(TopohostStart, RefusesWhenItCannotKnowItsFolder) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers of this build read /proc themselves";
+#endif
   if (::geteuid() != 0 || ::access("/usr/bin/unshare", X_OK) != 0)
     GTEST_SKIP() << "needs root and unshare for a mount namespace without /proc";
   const topotest::ScratchDir work("noproc");
