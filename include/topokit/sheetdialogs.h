@@ -2,22 +2,15 @@
 // computations behind them. Besides these it carries the maths of maths.h and the
 // setter SetMapWindow (setters.h), and it loads Geocalc.so while it is loaded.
 //
-// The dialogs are Qt Widgets. A host that uses them runs a QApplication (not a
-// QCoreApplication or a QGuiApplication, which cannot show widgets: the call then
-// raises an error), created on its main thread before the first dialog, and calls the
-// dialogs from that thread. A host without any Qt application gets one made on first
-// need, provided a display is set or QT_QPA_PLATFORM names a platform
-// (QT_QPA_PLATFORM=offscreen runs the dialogs without a display).
-//
-// Every dialog is modal (QDialog::exec): the call runs the dialog's own event loop,
-// which also serves the host's timers and windows, and returns when the dialog closes,
-// with the values it hands back written to the reference arguments. AppHandle, when not
-// 0, is a native window id (QWidget::winId()) that becomes the dialog's transient
-// parent.
+// The dialogs are Qt Widgets. A host that uses them runs a QApplication, made on its
+// main thread before the first dialog, and calls the dialogs from that thread. Each call
+// runs the dialog's own event loop (QDialog::exec), which also serves the host's timers
+// and windows, and returns when the dialog closes, with what it hands back written to
+// the reference arguments. AppHandle is a native window id (QWidget::winId()).
 //
 // Closing a dialog offscreen, in a host's test: schedule the steps before the call, for
-// they run inside its loop; find the dialog among QApplication::topLevelWidgets() (or
-// as QApplication::activeModalWidget()) and its widgets by objectName, which is the
+// they run inside its loop; find the dialog as QApplication::activeModalWidget() (or
+// among QApplication::topLevelWidgets()) and its widgets by objectName, which is the
 // system's component name (OkBitBtn, Edit17, ...); type, click, and close it with a
 // click on its OK or Cancel button or with reject(). The call then returns.
 //
@@ -28,6 +21,10 @@
 //
 // A timer with an interval of 0 may fire before the dialog is up; poll with a short
 // repeating QTimer until activeModalWidget() is the dialog.
+//
+// Every dialog is modal and the call returns when it closes; AppHandle, when not 0,
+// becomes its transient parent. A Qt application is created on first need when the
+// host has none (QT_QPA_PLATFORM=offscreen runs the dialogs without a display).
 #pragma once
 
 #include <topokit/export.h>
