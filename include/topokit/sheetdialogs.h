@@ -2,6 +2,26 @@
 // computations behind them. Besides these it carries the maths of maths.h and the
 // setter SetMapWindow (setters.h), and it loads Geocalc.so while it is loaded.
 //
+// The dialogs are Qt Widgets. A host that uses them runs a QApplication, made on its
+// main thread before the first dialog, and calls the dialogs from that thread. Each call
+// runs the dialog's own event loop (QDialog::exec), which also serves the host's timers
+// and windows, and returns when the dialog closes, with what it hands back written to
+// the reference arguments. AppHandle is a native window id (QWidget::winId()).
+//
+// Closing a dialog offscreen, in a host's test: schedule the steps before the call, for
+// they run inside its loop; find the dialog as QApplication::activeModalWidget() (or
+// among QApplication::topLevelWidgets()) and its widgets by objectName, which is the
+// system's component name (OkBitBtn, Edit17, ...); type, click, and close it with a
+// click on its OK or Cancel button or with reject(). The call then returns.
+//
+//   QTimer::singleShot(0, [] {
+//     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+//   });
+//   show(0, ...);  // returns once the timer has closed the dialog
+//
+// A timer with an interval of 0 may fire before the dialog is up; poll with a short
+// repeating QTimer until activeModalWidget() is the dialog.
+//
 // Every dialog is modal and the call returns when it closes; AppHandle, when not 0,
 // becomes its transient parent. A Qt application is created on first need when the
 // host has none (QT_QPA_PLATFORM=offscreen runs the dialogs without a display); a host
@@ -28,8 +48,12 @@ class TParerSizeFrm;
 // --- The sheet trapezium ---
 
 // The sheet trapezium of Nomen at 1:Scale: its corners, sides and areas, two small
-// converters and the saving of the corners beside Path. Mode '?' reads the local grid.
-// A refused nomenclature shows its message and no dialog.
+// converters and the saving of the corners beside Path. Mode is one character: '?'
+// reads Nomen as a sheet of the local grid (shown as "U-" Nomen); any other character
+// (the editor passes 'N') reads it as a sheet of the state nomenclature. A refused
+// nomenclature shows its message and no dialog. No export hands the corners back as
+// numbers: topohost trap-text prints them from topohost's own copy of the dialog
+// library's computations, linked in, not through this export.
 TOPOKIT_EXPORT void ShowTrapFrm(topo::WindowHandle AppHandle, char Mode, int32_t Scale,
                                 const std::string& Nomen, const std::string& Path);
 

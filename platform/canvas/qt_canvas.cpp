@@ -162,17 +162,10 @@ void QtCanvas::curve(Curve kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                      int32_t y3, int32_t x4, int32_t y4) {
   const QRectF r = box(x1, y1, x2, y2);
   const double cx = r.center().x(), cy = r.center().y();
-  const double a = r.width() / 2, b = r.height() / 2;
-  // Qt measures arcs by the ellipse's parameter, counter-clockwise on the screen; the
-  // radial through a point (y downwards) meets the ellipse at parameter
-  // atan2(a * up, b * right).
-  const auto parameterDeg = [&](int32_t px, int32_t py) {
-    const double right = px - cx, up = cy - py;
-    if (right == 0 && up == 0) return 0.0;
-    return std::atan2(a * up, b * right) * 180.0 / M_PI;
-  };
-  const bool whole = x3 == x4 && y3 == y4;
-  if (whole && kind == Curve::Arc) {
+  // Qt measures arcs by the ellipse's parameter, counter-clockwise on the screen, as the
+  // sweep is given.
+  const ArcSweep sweep = arcSweep(x1, y1, x2, y2, x3, y3, x4, y4);
+  if (sweep.whole && kind == Curve::Arc) {
     // A ring must close: stroked as an open path that starts and ends on one radial,
     // a small circle keeps a gap there. The unfilled ellipse inks the same ring whole.
     painter_.save();
@@ -181,10 +174,7 @@ void QtCanvas::curve(Curve kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
     painter_.restore();
     return;
   }
-  const double start = parameterDeg(x3, y3);
-  double span = parameterDeg(x4, y4) - start;
-  while (span <= 0) span += 360.0;
-  if (whole) span = 360.0;
+  const double start = sweep.start, span = sweep.span;
   QPainterPath path;
   if (kind == Curve::Pie) {
     path.moveTo(cx, cy);
