@@ -6,13 +6,24 @@
 
 namespace topo::path {
 
+long double DashWalker::roundsPerUnit() const {
+  const Cycle c = cycle();
+  return c.length > 0 ? c.rounds / c.length : 0;
+}
+
 void DashWalker::walk(std::span<const RNn> pts) {
+  const Cycle c = cycle();
+  const bool fine = c.length > 0 && c.length * kStepsPerUnit < c.rounds;
+  walk(pts, c, fine || tooManyElements({pts}, roundsPerUnit()));
+}
+
+void DashWalker::walkSolid(std::span<const RNn> pts) { walk(pts, cycle(), true); }
+
+void DashWalker::walk(std::span<const RNn> pts, const Cycle& c, bool solid) {
   pts_ = pts;
   Acc = 0.0;
   Phase = kDashDue;
   Save = 0.0;
-  const Cycle c = cycle();
-  const bool solid = c.length > 0 && c.length * kStepsPerUnit < c.rounds;
   for (seg_ = 1; seg_ < pts_.size(); ++seg_) {
     const RNn a = segmentStart(), b = segmentEnd();
     if (a.X < 0 || b.X < 0) continue;

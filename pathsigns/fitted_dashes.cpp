@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "dmatemat.h"
 #include "line_notation.h"
@@ -59,13 +60,41 @@ void layFit(Canvas& c, Real pen, const Fit& f, double Ang, int Sign) {
   }
 }
 
-void side(Canvas& c, RNn a, RNn b, double Gap, double Dash) {
-  double Len = 0.0, Ang = 0.0;
+// The fit of the side from a to b; false when the side has no direction.
+bool sideFit(RNn a, RNn b, double Gap, double Dash, double& Len, double& Ang, Fit& f) {
   Dirug(a.X, b.X, a.Y, b.Y, Len, Ang);
-  if (Ang == NoDirection) return;
+  if (Ang == NoDirection) return false;
   const double M = static_cast<double>(Len - static_cast<long double>(Dash) - Gap / 2.0L);
-  const Fit f = fit(M, Gap, Dash, false, Len);
-  if (f.solid) {
+  f = fit(M, Gap, Dash, false, Len);
+  return true;
+}
+
+// Whether the sides of a line lay more than kMostElements dashes together. A side lays
+// at most |M / S| of them, and M is at most its length and the end dashes: a line whose
+// sides are plainly short enough by |dx| + |dy| is not fitted twice.
+bool tooManyDashes(std::span<const RNn> Pts, double Gap, double Dash) {
+  const long double S = std::fabs(static_cast<long double>(Gap + Dash));
+  const long double ends = std::fabs(static_cast<long double>(Dash)) + std::fabs(Gap / 2.0L) + 1;
+  long double most = 0;
+  for (size_t i = 0; i + 1 < Pts.size(); ++i) {
+    most += std::fabs(static_cast<long double>(int64_t{Pts[i + 1].X} - Pts[i].X)) +
+            std::fabs(static_cast<long double>(int64_t{Pts[i + 1].Y} - Pts[i].Y)) + ends;
+  }
+  if (S > 0 && most / S <= kMostElements) return false;
+  long double dashes = 0;
+  for (size_t i = 0; i + 1 < Pts.size(); ++i) {
+    double Len = 0.0, Ang = 0.0;
+    Fit f{};
+    if (sideFit(Pts[i], Pts[i + 1], Gap, Dash, Len, Ang, f) && !f.solid && f.n > 0) dashes += f.n;
+  }
+  return dashes > kMostElements;
+}
+
+void side(Canvas& c, RNn a, RNn b, double Gap, double Dash, bool solid) {
+  double Len = 0.0, Ang = 0.0;
+  Fit f{};
+  if (!sideFit(a, b, Gap, Dash, Len, Ang, f)) return;
+  if (f.solid || solid) {
     stroke(c, at(a), at(b));
     return;
   }
@@ -93,7 +122,8 @@ void oneSegment(Canvas& c, RNn p0, RNn p1, double Gap, double Dash) {
   const double dash = static_cast<double>(k * D), gap = static_cast<double>(k * G);
   const double M = static_cast<double>(Len / 2.0L - 1.5L * dash - gap / 2.0L);
   const Fit f = fit(M, gap, dash, true, Len);
-  if (f.solid) {
+  // Laid from the middle both ways.
+  if (f.solid || 2.0L * f.n > kMostElements) {
     stroke(c, at(p0), at(p1));
     return;
   }
@@ -126,5 +156,6 @@ TOPO_EXPORT void PrnNaves(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, 
     oneSegment(Canvas, Pts[0], Pts[1], Gap, Dash);
     return;
   }
-  for (size_t i = 0; i + 1 < Pts.size(); ++i) side(Canvas, Pts[i], Pts[i + 1], Gap, Dash);
+  const bool solid = tooManyDashes(Pts, Gap, Dash);
+  for (size_t i = 0; i + 1 < Pts.size(); ++i) side(Canvas, Pts[i], Pts[i + 1], Gap, Dash, solid);
 }

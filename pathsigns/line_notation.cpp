@@ -73,6 +73,26 @@ void ShortVectors::dirug(Point a, Point b, double& Len, double& Ang, Dir& d) {
   d = k->dir;
 }
 
+bool tooManyElements(std::initializer_list<std::span<const RNn>> lines, long double perUnit) {
+  if (!(perUnit > 0)) return false;
+  const auto sum = [&](auto length) {
+    long double total = 0;
+    for (std::span<const RNn> pts : lines) {
+      for (size_t i = 1; i < pts.size(); ++i) {
+        if (pts[i - 1].X < 0 || pts[i].X < 0) continue;
+        // Exact: differences of 32-bit integers.
+        total += length(static_cast<long double>(int64_t{pts[i].X} - pts[i - 1].X),
+                        static_cast<long double>(int64_t{pts[i].Y} - pts[i - 1].Y));
+      }
+    }
+    return total;
+  };
+  const long double most = kMostElements / perUnit;
+  if (sum([](long double dx, long double dy) { return std::fabs(dx) + std::fabs(dy); }) <= most)
+    return false;
+  return sum([](long double dx, long double dy) { return std::sqrt(dx * dx + dy * dy); }) > most;
+}
+
 void disc(Canvas& c, Real q, long double r) {
   c.ellipse(Round(q.x - r), Round(q.y - r), Round(q.x + r), Round(q.y + r));
 }

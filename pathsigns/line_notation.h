@@ -17,10 +17,13 @@
 // does not fit 32 bits), so a non-finite size or position never becomes a point.
 #pragma once
 
+#include <topokit/types.h>
+
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <numbers>
+#include <span>
 
 #include "canvas/canvas.h"
 #include "numbers/numbers.h"
@@ -47,6 +50,20 @@ inline bool tooFine(long double steps, long double length) {
 // them on every unit. They would cover the line as a band, and the walks leave them out
 // (drawing what they draw besides their marks) instead of laying them one by one.
 inline bool marksTooFine(long double step) { return step * kStepsPerUnit < 1; }
+
+// The most elements (dashes, dots, marks, bars) that one call lays. A line that spans the
+// 32-bit plane at a dash of a few units holds about 10^9 of them, hundreds of millions of
+// canvas calls that the host spends minutes on (and on the screen, the editor freezes),
+// all on a line that at its own scale shows as one stroke: such a call draws what a
+// pattern too fine to show draws, the line solid without the marks. A map's longest lines
+// at print resolution hold about 10^6.
+inline constexpr long double kMostElements = 1 << 26;
+
+// Whether the drawn segments of the Lines (those whose both ends have X >= 0) hold more
+// than kMostElements elements laid PerUnit to a unit of their length. Lines that are
+// plainly short enough are told by the sum of |dx| + |dy| alone; only a line near or past
+// the bound has its true length summed.
+bool tooManyElements(std::initializer_list<std::span<const RNn>> lines, long double perUnit);
 
 struct Real {
   double x = 0.0;

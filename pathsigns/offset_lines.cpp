@@ -151,8 +151,15 @@ TOPO_EXPORT void PrnDoishParallelDot(topo::Canvas& Canvas, std::span<const topo:
   auto both = sides(Pts, W);
   if (!both) return;
   smoothBoth(*both, Pts, Kind);
-  PrnRuslo(Canvas, both->right, Gap, Dash);
-  PrnRuslo(Canvas, both->left, Gap, Dash);
+  // The two dashed lines are one call's elements.
+  DashWalker right(Canvas, Gap, Dash), left(Canvas, Gap, Dash);
+  if (tooManyElements({both->right, both->left}, right.roundsPerUnit())) {
+    right.walkSolid(both->right);
+    left.walkSolid(both->left);
+    return;
+  }
+  right.walk(both->right);
+  left.walk(both->left);
 }
 
 TOPO_EXPORT void PrnAvtoDor200(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, int32_t W) {
@@ -211,6 +218,9 @@ TOPO_EXPORT void PrnParnik(topo::Canvas& Canvas, std::span<const topo::RNn> Pts,
   // the length up: such a greenhouse gets no bars.
   if (!(W > 0)) return;
   const topo::RNn step = polar(s.A, 2 * LD(W));
+  // Nor does one with more bars, one every 2 W, than a call lays (unless its step rounds
+  // to nothing and it gets one bar, below).
+  if ((step.X != 0 || step.Y != 0) && s.D / (2 * LD(W)) > kMostElements) return;
   topo::RNn k = p0;
   do {
     k = plus(k, step);
