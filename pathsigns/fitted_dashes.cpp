@@ -61,8 +61,9 @@ void layFit(Canvas& c, Real pen, const Fit& f, double Ang, int Sign) {
 }
 
 // The fit of the side from a to b; false when the side has no direction.
-bool sideFit(RNn a, RNn b, double Gap, double Dash, double& Len, double& Ang, Fit& f) {
-  Dirug(a.X, b.X, a.Y, b.Y, Len, Ang);
+bool sideFit(ShortVectors& v, RNn a, RNn b, double Gap, double Dash, double& Len, double& Ang,
+             Fit& f) {
+  v.dirug(at(a), at(b), Len, Ang);
   if (Ang == NoDirection) return false;
   const double M = static_cast<double>(Len - static_cast<long double>(Dash) - Gap / 2.0L);
   f = fit(M, Gap, Dash, false, Len);
@@ -82,18 +83,20 @@ bool tooManyDashes(std::span<const RNn> Pts, double Gap, double Dash) {
   }
   if (S > 0 && most / S <= kMostElements) return false;
   long double dashes = 0;
+  ShortVectors vectors;
   for (size_t i = 0; i + 1 < Pts.size(); ++i) {
     double Len = 0.0, Ang = 0.0;
     Fit f{};
-    if (sideFit(Pts[i], Pts[i + 1], Gap, Dash, Len, Ang, f) && !f.solid && f.n > 0) dashes += f.n;
+    if (sideFit(vectors, Pts[i], Pts[i + 1], Gap, Dash, Len, Ang, f) && !f.solid && f.n > 0)
+      dashes += f.n;
   }
   return dashes > kMostElements;
 }
 
-void side(Canvas& c, RNn a, RNn b, double Gap, double Dash, bool solid) {
+void side(Canvas& c, ShortVectors& v, RNn a, RNn b, double Gap, double Dash, bool solid) {
   double Len = 0.0, Ang = 0.0;
   Fit f{};
-  if (!sideFit(a, b, Gap, Dash, Len, Ang, f)) return;
+  if (!sideFit(v, a, b, Gap, Dash, Len, Ang, f)) return;
   if (f.solid || solid) {
     stroke(c, at(a), at(b));
     return;
@@ -157,5 +160,7 @@ TOPO_EXPORT void PrnNaves(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, 
     return;
   }
   const bool solid = tooManyDashes(Pts, Gap, Dash);
-  for (size_t i = 0; i + 1 < Pts.size(); ++i) side(Canvas, Pts[i], Pts[i + 1], Gap, Dash, solid);
+  ShortVectors vectors;
+  for (size_t i = 0; i + 1 < Pts.size(); ++i)
+    side(Canvas, vectors, Pts[i], Pts[i + 1], Gap, Dash, solid);
 }

@@ -32,9 +32,43 @@ Dir dirOf(double a) {
   return k.d;
 }
 
+namespace {
+
+constexpr int kSide = 2 * ShortVectors::kTableReach + 1;
+
+// Every vector of the table with its Dirug and dir(Ang); the zero vector has none and
+// keeps hasDir false.
+ShortVectors::Known* shortVectorTable() {
+  static ShortVectors::Known* const table = [] {
+    static ShortVectors::Known t[kSide * kSide];
+    for (int j = 0; j < kSide; ++j) {
+      for (int i = 0; i < kSide; ++i) {
+        ShortVectors::Known& k = t[j * kSide + i];
+        k.dx = i - ShortVectors::kTableReach;
+        k.dy = j - ShortVectors::kTableReach;
+        if (k.dx == 0 && k.dy == 0) continue;
+        Dirug(0.0, k.dx, 0.0, k.dy, k.len, k.ang);
+        k.dir = dirOf(k.ang);
+        k.hasDir = true;
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+ShortVectors::ShortVectors() : table_(shortVectorTable()) {}
+
 ShortVectors::Known* ShortVectors::entry(Point a, Point b, double& Len) {
   const double x1 = a.x, x2 = b.x, y1 = a.y, y2 = b.y;
   const double dx = x2 - x1, dy = y2 - y1;  // exact: integers far within 53 bits
+  if (std::fabs(dx) <= kTableReach && std::fabs(dy) <= kTableReach) {
+    Known& k =
+        table_[(static_cast<int>(dy) + kTableReach) * kSide + static_cast<int>(dx) + kTableReach];
+    return k.hasDir ? &k : nullptr;
+  }
   for (unsigned k = 0; k < count_; ++k) {
     if (known_[k].dx == dx && known_[k].dy == dy) return &known_[k];
   }

@@ -106,11 +106,16 @@ inline Real offset(long double s, Dir d) {
 inline Real offset(long double s, double a) { return offset(s, dirOf(a)); }
 
 // Dirug between two device points, which sees only their difference: where the same short
-// vectors come back again and again (the offset vectors of a line at one width, the
-// strokes between two edges a fixed distance apart), the last few are kept with their
-// length and direction, and Dirug runs once for each.
+// vectors come back again and again (the segments of a digitised line, the offset vectors
+// of a line at one width, the strokes between two edges a fixed distance apart), Dirug
+// runs once for each. The vectors of at most kTableReach units on either axis are in one
+// table for the whole process, built on first use; of longer ones the last few are kept
+// with their length and direction.
 class ShortVectors {
  public:
+  static constexpr int kTableReach = 8;
+
+  ShortVectors();
   // Dirug(a.x, b.x, a.y, b.y, Len, Ang): Ang is NoDirection, and Len is left, when the
   // points are equal.
   void dirug(Point a, Point b, double& Len, double& Ang);
@@ -118,16 +123,18 @@ class ShortVectors {
   // direction.
   void dirug(Point a, Point b, double& Len, double& Ang, Dir& d);
 
- private:
-  static constexpr unsigned kKept = 8;
   struct Known {
     double dx = 0.0, dy = 0.0, len = 0.0, ang = 0.0;
     bool hasDir = false;
     Dir dir;
   };
+
+ private:
+  static constexpr unsigned kKept = 8;
   // The kept entry of the vector from a to b, made when it is new; nullptr when the
   // points are equal (Len is then left as it was).
   Known* entry(Point a, Point b, double& Len);
+  Known* table_;
   Known known_[kKept];
   unsigned count_ = 0, next_ = 0;
 };

@@ -33,14 +33,18 @@ Segment segment(const RNn& a, const RNn& b) {
   return s;
 }
 
+Point point(const RNn& p) { return {p.X, p.Y}; }
+
 // The directions of every segment of Pts, or nothing when one of them has none.
 std::optional<std::vector<double>> directions(std::span<const RNn> Pts) {
   std::vector<double> a;
   a.reserve(Pts.size());
+  ShortVectors vectors;
   for (size_t i = 1; i < Pts.size(); ++i) {
-    const Segment s = segment(Pts[i - 1], Pts[i]);
-    if (s.A == NoDirection) return std::nullopt;
-    a.push_back(s.A);
+    double len = 0.0, ang = NoDirection;
+    vectors.dirug(point(Pts[i - 1]), point(Pts[i]), len, ang);
+    if (ang == NoDirection) return std::nullopt;
+    a.push_back(ang);
   }
   return a;
 }
@@ -91,8 +95,6 @@ void strokeLine(Canvas& c, const Line& line) {
   c.moveTo(line[0].X, line[0].Y);
   for (size_t i = 1; i < line.size(); ++i) c.lineTo(line[i].X, line[i].Y);
 }
-
-Point point(const RNn& p) { return {p.X, p.Y}; }
 
 int32_t count(std::span<const RNn> Pts) { return static_cast<int32_t>(Pts.size()); }
 

@@ -51,14 +51,20 @@ bool segment(RNn a, RNn b, double& Len, double& Ang) {
   topo::Dirug(a.X, b.X, a.Y, b.Y, Len, Ang);
   return Ang != topo::NoDirection;
 }
+bool segment(ShortVectors& v, RNn a, RNn b, double& Len, double& Ang) {
+  v.dirug(at(a), at(b), Len, Ang);
+  return Ang != topo::NoDirection;
+}
 
 // Calls sign(i, from, to, Len, Ang) for each segment that has a direction; the others
 // are left out whole.
 template <class Sign>
 void eachSegment(std::span<const RNn> Pts, Sign sign) {
+  ShortVectors vectors;
   for (size_t i = 1; i < Pts.size(); ++i) {
     double Len = 0.0, Ang = 0.0;
-    if (segment(Pts[i - 1], Pts[i], Len, Ang)) sign(i, at(Pts[i - 1]), at(Pts[i]), Len, Ang);
+    if (segment(vectors, Pts[i - 1], Pts[i], Len, Ang))
+      sign(i, at(Pts[i - 1]), at(Pts[i]), Len, Ang);
   }
 }
 
@@ -176,10 +182,11 @@ TOPO_EXPORT void PrnLotok5(Canvas& Canvas, std::span<const RNn> Pts, int32_t W, 
   const int32_t dot = Round(S / 8.0L);
   // Rounded wide: the distance of the dot is only ever used as a real.
   const int64_t out = topo::Round64(W + half);
+  ShortVectors vectors;
   for (size_t i = 1; i < Pts.size(); ++i) {
     double Len = 0.0, Ang = 0.0;
     // The supports stop at the first repeated point: the vertices after it get none.
-    if (!segment(Pts[i - 1], Pts[i], Len, Ang)) return;
+    if (!segment(vectors, Pts[i - 1], Pts[i], Len, Ang)) return;
     const Point v = at(Pts[i - 1]);
     const Point along = ri(offset(S, Ang));
     for (const double m : {turn(Ang, -kPi / 2), turn(Ang, kPi / 2)}) {
