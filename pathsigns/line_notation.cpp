@@ -1,6 +1,7 @@
 #include "line_notation.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "dmatemat.h"
@@ -19,17 +20,60 @@ struct KnownDir {
 constexpr unsigned kKnownBits = 6;
 thread_local KnownDir known[1u << kKnownBits];
 
+KnownDir& knownSlot(uint64_t bits) {
+  return known[(bits * 0x9E3779B97F4A7C15u) >> (64 - kKnownBits)];
+}
+
 }  // namespace
 
 Dir dirOf(double a) {
   const uint64_t bits = std::bit_cast<uint64_t>(a);
-  KnownDir& k = known[(bits * 0x9E3779B97F4A7C15u) >> (64 - kKnownBits)];
+  KnownDir& k = knownSlot(bits);
   if (k.bits != bits) {
     const long double al = a;
     k.d = {std::cos(al), std::sin(al)};
     k.bits = bits;
   }
   return k.d;
+}
+
+// A direction asked for lately has its extended pair at hand already.
+QuickDir::QuickDir(double a) : a_(a) {
+  const uint64_t bits = std::bit_cast<uint64_t>(a);
+  const KnownDir& k = knownSlot(bits);
+  if (k.bits == bits) {
+    d_ = k.d;
+    extended_ = true;
+    return;
+  }
+  fc_ = std::cos(a);
+  fs_ = std::sin(a);
+}
+
+const Dir& QuickDir::exact() {
+  if (!extended_) {
+    d_ = dirOf(a_);
+    extended_ = true;
+  }
+  return d_;
+}
+
+// The double work strays from the extended: the double cosine and sine by at most 2e-16
+// from the extended pair in glibc (which is within 1e-19 of the true values), s by
+// |s - sd| in double, the product and the sum by 1.2e-16 of their sizes each, and the
+// extended work rounds by less than 1e-19 of the sizes; taken five times over.
+bool QuickDir::quick(Real q, long double s, Point& p) const {
+  const double sd = static_cast<double>(s);
+  const double x = fc_ * sd + q.x, y = fs_ * sd + q.y;
+  const double rx = std::rint(x), ry = std::rint(y);
+  const double slack = std::fabs(sd) * 1.6e-15 +
+                       static_cast<double>(std::fabs(s - static_cast<long double>(sd))) * 5 +
+                       (std::fabs(q.x) + std::fabs(q.y) + 1) * 1e-15;
+  if (!(std::fabs(x - rx) < 0.5 - slack && std::fabs(y - ry) < 0.5 - slack)) return false;
+  if (!(rx >= -2147483648.0 && rx <= 2147483647.0 && ry >= -2147483648.0 && ry <= 2147483647.0))
+    return false;
+  p = {static_cast<int32_t>(rx), static_cast<int32_t>(ry)};
+  return true;
 }
 
 namespace {

@@ -93,6 +93,37 @@ inline Point rnd(Real q, long double s, double a) { return rnd(q, s, dirOf(a)); 
 inline Point rnd(Point q, long double s, double a) { return rnd(real(q), s, a); }
 inline Point rnd(Real q) { return {Round(q.x), Round(q.y)}; }
 
+// A direction that points are rounded along, with its cosine and sine in double, which
+// is cheap, and in extended precision, which decides every point as rnd() rounds it.
+// The extended pair (the 80-bit sine and cosine cost several times the double pair) is
+// taken only when a point comes so near a half that the double work might round it
+// otherwise: a point worked out in double whose coordinates keep farther from a half than
+// the double work can stray from the extended one lands where the extended pair puts it.
+// Every point is the one rnd() gives.
+class QuickDir {
+ public:
+  explicit QuickDir(double a = 0.0);
+  double angle() const { return a_; }
+  // rnd(q, s, a).
+  Point rnd(Real q, long double s) {
+    Point p;
+    if (!extended_ && quick(q, s, p)) return p;
+    return path::rnd(q, s, exact());
+  }
+  // The integer vector (Round(s cos a), Round(s sin a)).
+  Point scaled(long double s) { return rnd(Real{}, s); }
+  // dir(a), as dirOf gives it.
+  const Dir& exact();
+
+ private:
+  bool quick(Real q, long double s, Point& p) const;
+
+  double a_;
+  double fc_ = 1.0, fs_ = 0.0;
+  bool extended_ = false;
+  Dir d_;
+};
+
 inline Real along(Real q, long double s, Dir d) {
   return {static_cast<double>(d.c * s + q.x), static_cast<double>(d.s * s + q.y)};
 }

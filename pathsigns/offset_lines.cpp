@@ -1,5 +1,7 @@
 #include "offset_lines.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -51,14 +53,43 @@ std::optional<std::vector<double>> directions(std::span<const RNn> Pts) {
 
 // The integer vector of length H in the direction a.
 RNn polar(double a, LD H) {
-  const Dir d = dirOf(a);
-  return {Round(H * d.c), Round(H * d.s)};
+  const Point v = QuickDir(a).scaled(H);
+  return {v.x, v.y};
 }
 
 // The normal offset of a segment of direction A at distance H on one side.
 RNn normal(double A, LD H, Side side) {
   return polar(turn(A, static_cast<int>(side) * kPi / 2), H);
 }
+
+// The normals of one side of a line, kept by the direction and distance: a line whose
+// segments come back to a few vectors (a digitised river) takes each normal once, and
+// the normal of a segment serves both its vertices.
+class Normals {
+ public:
+  explicit Normals(Side side) : side_(side) {}
+  RNn of(double A, LD H) {
+    const uint64_t bits = std::bit_cast<uint64_t>(A);
+    Kept& k = kept_[(bits * 0x9E3779B97F4A7C15u) >> (64 - kBits)];
+    // Equal distances give equal normals (+0 and -0 both round to nothing); a distance
+    // that is no number never matches and raises where the normal is worked out.
+    if (!k.used || k.bits != bits || !(k.h == H)) {
+      k = {bits, H, normal(A, H, side_), true};
+    }
+    return k.v;
+  }
+
+ private:
+  struct Kept {
+    uint64_t bits = 0;
+    LD h = 0;
+    RNn v{};
+    bool used = false;
+  };
+  static constexpr unsigned kBits = 5;
+  const Side side_;
+  Kept kept_[1u << kBits];
+};
 
 RNn plus(const RNn& p, const RNn& o) { return {wrapAdd(p.X, o.X), wrapAdd(p.Y, o.Y)}; }
 RNn minus(const RNn& p, const RNn& o) { return {wrapSub(p.X, o.X), wrapSub(p.Y, o.Y)}; }
@@ -72,21 +103,24 @@ std::optional<Line> offsetLine(std::span<const RNn> Pts, const std::vector<doubl
   // The offset vectors m of a line are integer vectors of about one length: the same few
   // come back at vertex after vertex.
   ShortVectors bisectors;
+  Normals normals(side);
   for (size_t i = 0; i <= n; ++i) {
     const LD h = H(i);
     if (i == 0 || i == n) {
-      line[i] = plus(Pts[i], normal(dirs[i == 0 ? 0 : n - 1], h, side));
+      line[i] = plus(Pts[i], normals.of(dirs[i == 0 ? 0 : n - 1], h));
       continue;
     }
-    const RNn o1 = normal(dirs[i - 1], h, side);
-    const RNn o2 = normal(dirs[i], h, side);
+    const RNn o1 = normals.of(dirs[i - 1], h);
+    const RNn o2 = normals.of(dirs[i], h);
     const RNn m{Round((LD(o1.X) + o2.X) / 2), Round((LD(o1.Y) + o2.Y) / 2)};
     double len = 0.0;
     double a = NoDirection;
-    // From Pts[i] to Pts[i] + m, whose difference is m itself.
-    bisectors.dirug({0, 0}, {m.X, m.Y}, len, a);
+    Dir d;
+    // From Pts[i] to Pts[i] + m, whose difference is m itself; polar(a, h) with the
+    // bisector's kept cosine and sine.
+    bisectors.dirug({0, 0}, {m.X, m.Y}, len, a, d);
     if (a == NoDirection) return std::nullopt;  // the line turns straight back
-    line[i] = plus(Pts[i], polar(a, h));
+    line[i] = plus(Pts[i], {Round(h * d.c), Round(h * d.s)});
   }
   return line;
 }
