@@ -102,7 +102,8 @@ inline Point rnd(Real q) { return {Round(q.x), Round(q.y)}; }
 // Every point is the one rnd() gives.
 class QuickDir {
  public:
-  explicit QuickDir(double a = 0.0);
+  QuickDir() = default;  // the direction 0
+  explicit QuickDir(double a);
   double angle() const { return a_; }
   // rnd(q, s, a).
   Point rnd(Real q, long double s) {
@@ -118,7 +119,7 @@ class QuickDir {
  private:
   bool quick(Real q, long double s, Point& p) const;
 
-  double a_;
+  double a_ = 0.0;
   double fc_ = 1.0, fs_ = 0.0;
   bool extended_ = false;
   Dir d_;
