@@ -40,10 +40,12 @@ Fit fit(double M, double Gap, double Dash, bool Absolute, double Len) {
   if (tooFine(q, Len)) return {0, Gap, Dash, true};
   // A negative count lays no dashes, however far below 64 bits it reaches.
   if (q <= -1) return {0, Gap, Dash};
-  // Between -1 and the fine limit (under 2^44 for any 32-bit segment): the conversion
-  // itself truncates, exactly as Trunc does.
-  const auto n = static_cast<int64_t>(q);
-  double f = static_cast<double>(q - n);
+  // Between -1 and the fine limit (under 2^44 for any 32-bit segment): truncated as
+  // Trunc does, and the whole number converted exactly through double, which spares the
+  // x87 control-word switch of a direct conversion.
+  const long double t = std::trunc(q);
+  const auto n = static_cast<int64_t>(static_cast<double>(t));
+  double f = static_cast<double>(q - t);
   if (Absolute) f = std::fabs(f);
   if (n > 0) f = static_cast<double>(f / (2.0L * n));
   return {n, Gap + Round(f * static_cast<long double>(Gap)),

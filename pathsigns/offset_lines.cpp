@@ -62,19 +62,29 @@ RNn normal(double A, LD H, Side side) {
   return polar(turn(A, static_cast<int>(side) * kPi / 2), H);
 }
 
-// The normals of one side of a line, kept by the direction and distance: a line whose
-// segments come back to a few vectors (a digitised river) takes each normal once, and
-// the normal of a segment serves both its vertices.
+// The normals of one side of a line, kept by the segment's direction: a line whose
+// segments come back to a few vectors (a digitised river) turns and takes the cosine of
+// each direction once, and the normal of a segment serves both its vertices at one
+// distance.
 class Normals {
  public:
   explicit Normals(Side side) : side_(side) {}
   RNn of(double A, LD H) {
     const uint64_t bits = std::bit_cast<uint64_t>(A);
     Kept& k = kept_[(bits * 0x9E3779B97F4A7C15u) >> (64 - kBits)];
+    if (!k.used || k.bits != bits) {
+      k.bits = bits;
+      k.dir = QuickDir(turn(A, static_cast<int>(side_) * kPi / 2));
+      k.used = true;
+      k.hasV = false;
+    }
     // Equal distances give equal normals (+0 and -0 both round to nothing); a distance
     // that is no number never matches and raises where the normal is worked out.
-    if (!k.used || k.bits != bits || !(k.h == H)) {
-      k = {bits, H, normal(A, H, side_), true};
+    if (!k.hasV || !(k.h == H)) {
+      const Point v = k.dir.scaled(H);
+      k.v = {v.x, v.y};
+      k.h = H;
+      k.hasV = true;
     }
     return k.v;
   }
@@ -82,9 +92,10 @@ class Normals {
  private:
   struct Kept {
     uint64_t bits = 0;
+    QuickDir dir;
     LD h = 0;
     RNn v{};
-    bool used = false;
+    bool used = false, hasV = false;
   };
   static constexpr unsigned kBits = 5;
   const Side side_;
