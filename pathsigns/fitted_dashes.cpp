@@ -53,9 +53,8 @@ Fit fit(double M, double Gap, double Dash, bool Absolute, double Len) {
 }
 
 // n times a gap and a dash from the pen, backwards when Sign is -1.
-void layFit(Canvas& c, Real pen, const Fit& f, double Ang, int Sign) {
+void layFit(Canvas& c, Real pen, const Fit& f, Dir a, int Sign) {
   const double gap = Sign * f.gap, dash = Sign * f.dash;
-  const Dir a = dirOf(Ang);
   for (int64_t k = 0; k < f.n; ++k) {
     blankStep(pen.x, pen.y, gap, a);
     inkedStep(c, pen.x, pen.y, dash, a);
@@ -95,6 +94,68 @@ bool tooManyDashes(std::span<const RNn> Pts, double Gap, double Dash) {
   return dashes > kMostElements;
 }
 
+// A side of at most kQuickDashes dashes, worked out with the double cosine and sine of
+// Ang: the 80-bit pair costs more than the rest of the side together. The double pen
+// strays from the one of the extended pair by the error bound E that it carries: each
+// step's product by 2e-16 of the step for the double cosine and 2.3e-16 for its
+// rounding, each sum by 2.3e-16 of its size, taken twice over. While every point keeps
+// farther than E from a half it rounds as the extended pen does; the side is drawn only
+// when all of them do (and fit 32 bits), else the caller draws it with the extended pair.
+constexpr int64_t kQuickDashes = 64;
+
+class QuickPen {
+ public:
+  QuickPen(double ang) : c_(std::cos(ang)), s_(std::sin(ang)) {}
+  // The step (double)(dir * t) of the extended pair, roughly, and its error.
+  Real step(long double t, double& err) const {
+    const double td = static_cast<double>(t);
+    err = std::fabs(td) * 9e-16 + static_cast<double>(std::fabs(t - td)) * 2;
+    return {c_ * td, s_ * td};
+  }
+  // v rounded, when it keeps clear of a half by more than err and v's own rounding.
+  static bool round(double v, double err, int32_t& r) {
+    const double rv = std::rint(v);
+    if (!(std::fabs(v - rv) < 0.5 - err - (std::fabs(v) + 1) * 5e-16)) return false;
+    if (!(rv >= -2147483648.0 && rv <= 2147483647.0)) return false;
+    r = static_cast<int32_t>(rv);
+    return true;
+  }
+
+ private:
+  double c_, s_;
+};
+
+bool quickSide(Canvas& c, RNn a, RNn b, const Fit& f, double Ang, double Dash) {
+  if (f.n > kQuickDashes) return false;
+  const QuickPen q(Ang);
+  Point pts[4 + 2 * kQuickDashes];
+  size_t n = 0;
+  double e = 0.0, eh = 0.0;
+  const Real h = q.step(Dash / 2.0L, eh);
+  Real pen{a.X + h.x, a.Y + h.y};
+  e = eh + (std::fabs(pen.x) + std::fabs(pen.y) + 1) * 5e-16;
+  const auto put = [&](double x, double y, double err) {
+    Point& p = pts[n++];
+    return QuickPen::round(x, err, p.x) && QuickPen::round(y, err, p.y);
+  };
+  // stroke(a, rnd(pen)), stroke(b, minus(b, h)).
+  if (!put(a.X, a.Y, 0) || !put(pen.x, pen.y, e) || !put(b.X, b.Y, 0) ||
+      !put(b.X - h.x, b.Y - h.y, eh))
+    return false;
+  double eg = 0.0, ed = 0.0;
+  const Real g = q.step(f.gap, eg), d = q.step(f.dash, ed);
+  for (int64_t k = 0; k < f.n; ++k) {
+    pen = {pen.x + g.x, pen.y + g.y};
+    e += eg + (std::fabs(pen.x) + std::fabs(pen.y) + 1) * 5e-16;
+    if (!put(pen.x, pen.y, e)) return false;
+    pen = {pen.x + d.x, pen.y + d.y};
+    e += ed + (std::fabs(pen.x) + std::fabs(pen.y) + 1) * 5e-16;
+    if (!put(pen.x, pen.y, e)) return false;
+  }
+  for (size_t i = 0; i < n; i += 2) stroke(c, pts[i], pts[i + 1]);
+  return true;
+}
+
 void side(Canvas& c, ShortVectors& v, RNn a, RNn b, double Gap, double Dash, bool solid) {
   double Len = 0.0, Ang = 0.0;
   Fit f{};
@@ -103,11 +164,17 @@ void side(Canvas& c, ShortVectors& v, RNn a, RNn b, double Gap, double Dash, boo
     stroke(c, at(a), at(b));
     return;
   }
-  const Real h = offset(Dash / 2.0L, Ang);
+  // A vector kept with its extended pair (the short ones of a digitised line) is drawn
+  // with it at once.
+  const Dir* kept = v.dirugKept(at(a), at(b), Len, Ang);
+  if (kept == nullptr && quickSide(c, a, b, f, Ang, Dash)) return;
+  Dir d;
+  v.dirug(at(a), at(b), Len, Ang, d);
+  const Real h = offset(Dash / 2.0L, d);
   const Real pen{a.X + h.x, a.Y + h.y};
   stroke(c, at(a), rnd(pen));
   stroke(c, at(b), minus(b, h));
-  layFit(c, pen, f, Ang, 1);
+  layFit(c, pen, f, d, 1);
 }
 
 void oneSegment(Canvas& c, RNn p0, RNn p1, double Gap, double Dash) {
@@ -135,8 +202,8 @@ void oneSegment(Canvas& c, RNn p0, RNn p1, double Gap, double Dash) {
   const Real A = along(real(at(p0)), Len / 2.0L - k * D / 2.0L, Ang);
   const Real B = along(real(at(p0)), k * D / 2.0L + Len / 2.0L, Ang);
   stroke(c, rnd(A), rnd(B));
-  layFit(c, B, f, Ang, 1);
-  layFit(c, A, f, Ang, -1);
+  layFit(c, B, f, dirOf(Ang), 1);
+  layFit(c, A, f, dirOf(Ang), -1);
   const long double h = Len / 2.0L - dash / 2.0L;
   if (h > dash) {
     // Exactly, h is never short of a dash and a gap: a shrunk pattern fills the segment

@@ -113,14 +113,14 @@ ShortVectors::Known* ShortVectors::entry(Point a, Point b, double& Len) {
         table_[(static_cast<int>(dy) + kTableReach) * kSide + static_cast<int>(dx) + kTableReach];
     return k.hasDir ? &k : nullptr;
   }
+  Known* known = kept();
   for (unsigned k = 0; k < count_; ++k) {
-    if (known_[k].dx == dx && known_[k].dy == dy) return &known_[k];
+    if (known[k].dx == dx && known[k].dy == dy) return &known[k];
   }
   double ang = 0.0;
   Dirug(x1, x2, y1, y2, Len, ang);
   if (ang == NoDirection) return nullptr;
-  Known& k = known_[next_];
-  k = {dx, dy, Len, ang, false, {}};
+  Known& k = *::new (static_cast<void*>(known + next_)) Known{dx, dy, Len, ang, false, {}};
   next_ = (next_ + 1) % kKept;
   if (count_ < kKept) ++count_;
   return &k;
@@ -169,6 +169,17 @@ bool tooManyElements(std::initializer_list<std::span<const RNn>> lines, long dou
   if (sum([](long double dx, long double dy) { return std::fabs(dx) + std::fabs(dy); }) <= most)
     return false;
   return sum([](long double dx, long double dy) { return std::sqrt(dx * dx + dy * dy); }) > most;
+}
+
+const Dir* ShortVectors::dirugKept(Point a, Point b, double& Len, double& Ang) {
+  const Known* k = entry(a, b, Len);
+  if (k == nullptr) {
+    Ang = NoDirection;
+    return nullptr;
+  }
+  Len = k->len;
+  Ang = k->ang;
+  return k->hasDir ? &k->dir : nullptr;
 }
 
 void disc(Canvas& c, Real q, long double r) {

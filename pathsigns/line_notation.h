@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <numbers>
 #include <span>
 
@@ -154,6 +155,9 @@ class ShortVectors {
   // The same, with dir(Ang) besides (taken once for each kept vector) when there is a
   // direction.
   void dirug(Point a, Point b, double& Len, double& Ang, Dir& d);
+  // The same, with dir(Ang) only where it is kept already (nullptr otherwise), for a
+  // caller that can often do without it.
+  const Dir* dirugKept(Point a, Point b, double& Len, double& Ang);
 
   struct Known {
     double dx = 0.0, dy = 0.0, len = 0.0, ang = 0.0;
@@ -166,8 +170,11 @@ class ShortVectors {
   // The kept entry of the vector from a to b, made when it is new; nullptr when the
   // points are equal (Len is then left as it was).
   Known* entry(Point a, Point b, double& Len);
+  // The kept entries [0, count_) of raw storage: a walk over a line of a few segments
+  // does not pay for clearing all of them.
+  Known* kept() { return std::launder(reinterpret_cast<Known*>(raw_)); }
   Known* table_;
-  Known known_[kKept];
+  alignas(Known) unsigned char raw_[kKept * sizeof(Known)];
   unsigned count_ = 0, next_ = 0;
 };
 

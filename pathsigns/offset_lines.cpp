@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -71,12 +72,13 @@ class Normals {
   explicit Normals(Side side) : side_(side) {}
   RNn of(double A, LD H) {
     const uint64_t bits = std::bit_cast<uint64_t>(A);
-    Kept& k = kept_[(bits * 0x9E3779B97F4A7C15u) >> (64 - kBits)];
-    if (!k.used || k.bits != bits) {
-      k.bits = bits;
-      k.dir = QuickDir(turn(A, static_cast<int>(side_) * kPi / 2));
-      k.used = true;
-      k.hasV = false;
+    const unsigned slot = static_cast<unsigned>((bits * 0x9E3779B97F4A7C15u) >> (64 - kBits));
+    Kept* const kept = std::launder(reinterpret_cast<Kept*>(raw_));
+    Kept& k = kept[slot];
+    if (!(used_ & (1u << slot)) || k.bits != bits) {
+      ::new (static_cast<void*>(&k))
+          Kept{bits, QuickDir(turn(A, static_cast<int>(side_) * kPi / 2)), 0, {}, false};
+      used_ |= 1u << slot;
     }
     // Equal distances give equal normals (+0 and -0 both round to nothing); a distance
     // that is no number never matches and raises where the normal is worked out.
@@ -91,15 +93,17 @@ class Normals {
 
  private:
   struct Kept {
-    uint64_t bits = 0;
+    uint64_t bits;
     QuickDir dir;
-    LD h = 0;
-    RNn v{};
-    bool used = false, hasV = false;
+    LD h;
+    RNn v;
+    bool hasV;
   };
   static constexpr unsigned kBits = 5;
   const Side side_;
-  Kept kept_[1u << kBits];
+  // Slots are built when first used: a short line does not pay for clearing them all.
+  uint32_t used_ = 0;
+  alignas(Kept) unsigned char raw_[sizeof(Kept) << kBits];
 };
 
 RNn plus(const RNn& p, const RNn& o) { return {wrapAdd(p.X, o.X), wrapAdd(p.Y, o.Y)}; }
