@@ -111,8 +111,18 @@ class DashWalker {
 
  private:
   void walk(std::span<const RNn> pts, const Cycle& cycle, bool solid);
-  // One drawn segment; false when the pattern stopped using up length.
-  bool segment(const Cycle& cycle);
+  // How a segment ended: drawn, the pattern stopped using up length, or (the quick walk
+  // only) a point too near a half to decide in double.
+  enum class SegmentEnd : uint8_t { Drawn, Stopped, Undecided };
+  // One drawn segment, its steps and elements taken by Ops: the hooks with the extended
+  // pair (Exact), or the plain pattern's own steps with the double pair (Quick).
+  struct Exact;
+  struct Quick;
+  template <class Ops>
+  SegmentEnd segment(const Cycle& cycle, Ops& ops);
+  // The plain pattern's segment in double, drawn when every point is decided; false
+  // (with the pattern's state as it was) when it is not.
+  bool quickSegment(const Cycle& cycle);
 
   Canvas& canvas_;
   Dir dir_;  // dir(Ang)

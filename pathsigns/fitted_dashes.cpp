@@ -94,36 +94,10 @@ bool tooManyDashes(std::span<const RNn> Pts, double Gap, double Dash) {
   return dashes > kMostElements;
 }
 
-// A side of at most kQuickDashes dashes, worked out with the double cosine and sine of
-// Ang: the 80-bit pair costs more than the rest of the side together. The double pen
-// strays from the one of the extended pair by the error bound E that it carries: each
-// step's product by 2e-16 of the step for the double cosine and 2.3e-16 for its
-// rounding, each sum by 2.3e-16 of its size, taken twice over. While every point keeps
-// farther than E from a half it rounds as the extended pen does; the side is drawn only
-// when all of them do (and fit 32 bits), else the caller draws it with the extended pair.
+// A side of at most kQuickDashes dashes, worked out with QuickPen: the 80-bit pair costs
+// more than the rest of the side together. The side is drawn only when every point is
+// decided (and fits 32 bits), else the caller draws it with the extended pair.
 constexpr int64_t kQuickDashes = 64;
-
-class QuickPen {
- public:
-  QuickPen(double ang) : c_(std::cos(ang)), s_(std::sin(ang)) {}
-  // The step (double)(dir * t) of the extended pair, roughly, and its error.
-  Real step(long double t, double& err) const {
-    const double td = static_cast<double>(t);
-    err = std::fabs(td) * 9e-16 + static_cast<double>(std::fabs(t - td)) * 2;
-    return {c_ * td, s_ * td};
-  }
-  // v rounded, when it keeps clear of a half by more than err and v's own rounding.
-  static bool round(double v, double err, int32_t& r) {
-    const double rv = std::rint(v);
-    if (!(std::fabs(v - rv) < 0.5 - err - (std::fabs(v) + 1) * 5e-16)) return false;
-    if (!(rv >= -2147483648.0 && rv <= 2147483647.0)) return false;
-    r = static_cast<int32_t>(rv);
-    return true;
-  }
-
- private:
-  double c_, s_;
-};
 
 bool quickSide(Canvas& c, RNn a, RNn b, const Fit& f, double Ang, double Dash) {
   if (f.n > kQuickDashes) return false;
@@ -133,7 +107,7 @@ bool quickSide(Canvas& c, RNn a, RNn b, const Fit& f, double Ang, double Dash) {
   double e = 0.0, eh = 0.0;
   const Real h = q.step(Dash / 2.0L, eh);
   Real pen{a.X + h.x, a.Y + h.y};
-  e = eh + (std::fabs(pen.x) + std::fabs(pen.y) + 1) * 5e-16;
+  e = eh + QuickPen::sumError(pen);
   const auto put = [&](double x, double y, double err) {
     Point& p = pts[n++];
     return QuickPen::round(x, err, p.x) && QuickPen::round(y, err, p.y);
@@ -146,10 +120,10 @@ bool quickSide(Canvas& c, RNn a, RNn b, const Fit& f, double Ang, double Dash) {
   const Real g = q.step(f.gap, eg), d = q.step(f.dash, ed);
   for (int64_t k = 0; k < f.n; ++k) {
     pen = {pen.x + g.x, pen.y + g.y};
-    e += eg + (std::fabs(pen.x) + std::fabs(pen.y) + 1) * 5e-16;
+    e += eg + QuickPen::sumError(pen);
     if (!put(pen.x, pen.y, e)) return false;
     pen = {pen.x + d.x, pen.y + d.y};
-    e += ed + (std::fabs(pen.x) + std::fabs(pen.y) + 1) * 5e-16;
+    e += ed + QuickPen::sumError(pen);
     if (!put(pen.x, pen.y, e)) return false;
   }
   for (size_t i = 0; i < n; i += 2) stroke(c, pts[i], pts[i + 1]);
