@@ -46,8 +46,7 @@ QuickDir::QuickDir(double a) : a_(a) {
     extended_ = true;
     return;
   }
-  fc_ = std::cos(a);
-  fs_ = std::sin(a);
+  pen_ = QuickPen(a);
 }
 
 const Dir& QuickDir::exact() {
@@ -64,7 +63,7 @@ const Dir& QuickDir::exact() {
 // extended work rounds by less than 1e-19 of the sizes; taken five times over.
 bool QuickDir::quick(Real q, long double s, Point& p) const {
   const double sd = static_cast<double>(s);
-  const double x = fc_ * sd + q.x, y = fs_ * sd + q.y;
+  const double x = pen_.c() * sd + q.x, y = pen_.s() * sd + q.y;
   const double rx = std::rint(x), ry = std::rint(y);
   const double slack = std::fabs(sd) * 1.6e-15 +
                        static_cast<double>(std::fabs(s - static_cast<long double>(sd))) * 5 +

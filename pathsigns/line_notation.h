@@ -94,6 +94,46 @@ inline Point rnd(Real q, long double s, double a) { return rnd(q, s, dirOf(a)); 
 inline Point rnd(Point q, long double s, double a) { return rnd(real(q), s, a); }
 inline Point rnd(Real q) { return {Round(q.x), Round(q.y)}; }
 
+// The vector s dir(a), each product stored as a double: a pen's step, or an offset that
+// is added to a point afterwards.
+inline Real offset(long double s, Dir d) {
+  return {static_cast<double>(d.c * s), static_cast<double>(d.s * s)};
+}
+inline Real offset(long double s, double a) { return offset(s, dirOf(a)); }
+
+// The pen steps of a direction worked out with its double cosine and sine, for a walk
+// that is drawn only when every point it rounds is decided. The double pen strays from
+// the one of the extended pair by the error bound that it carries: each step's product by
+// 2e-16 of the step for the double cosine and 2.3e-16 for its rounding, each sum by
+// 2.3e-16 of its size, taken twice over. While a point keeps farther than that from a
+// half it rounds as the extended pen does.
+class QuickPen {
+ public:
+  QuickPen() = default;  // the direction 0
+  explicit QuickPen(double ang) : c_(std::cos(ang)), s_(std::sin(ang)) {}
+  double c() const { return c_; }
+  double s() const { return s_; }
+  // The step (double)(dir * t) of the extended pair, roughly, and its error.
+  Real step(long double t, double& err) const {
+    const double td = static_cast<double>(t);
+    err = std::fabs(td) * 9e-16 + static_cast<double>(std::fabs(t - td)) * 2;
+    return {c_ * td, s_ * td};
+  }
+  // What the sum that made the pen p adds to its error.
+  static double sumError(Real p) { return (std::fabs(p.x) + std::fabs(p.y) + 1) * 5e-16; }
+  // v rounded, when it keeps clear of a half by more than err and v's own rounding.
+  static bool round(double v, double err, int32_t& r) {
+    const double rv = std::rint(v);
+    if (!(std::fabs(v - rv) < 0.5 - err - (std::fabs(v) + 1) * 5e-16)) return false;
+    if (!(rv >= -2147483648.0 && rv <= 2147483647.0)) return false;
+    r = static_cast<int32_t>(rv);
+    return true;
+  }
+
+ private:
+  double c_ = 1.0, s_ = 0.0;
+};
+
 // A direction that points are rounded along, with its cosine and sine in double, which
 // is cheap, and in extended precision, which decides every point as rnd() rounds it.
 // The extended pair (the 80-bit sine and cosine cost several times the double pair) is
@@ -114,6 +154,18 @@ class QuickDir {
   }
   // The integer vector (Round(s cos a), Round(s sin a)).
   Point scaled(long double s) { return rnd(Real{}, s); }
+  // Round(q + offset(s, a)), the offset stored as a double before it is added to the
+  // integer point q.
+  Point shifted(Point q, long double s) {
+    if (!extended_) {
+      double err = 0.0;
+      const Real v = pen_.step(s, err);
+      Point p;
+      if (QuickPen::round(q.x + v.x, err, p.x) && QuickPen::round(q.y + v.y, err, p.y)) return p;
+    }
+    const Real d = offset(s, exact());
+    return {Round(q.x + static_cast<long double>(d.x)), Round(q.y + static_cast<long double>(d.y))};
+  }
   // dir(a), as dirOf gives it.
   const Dir& exact();
 
@@ -121,7 +173,7 @@ class QuickDir {
   bool quick(Real q, long double s, Point& p) const;
 
   double a_ = 0.0;
-  double fc_ = 1.0, fs_ = 0.0;
+  QuickPen pen_;
   bool extended_ = false;
   Dir d_;
 };
@@ -130,13 +182,6 @@ inline Real along(Real q, long double s, Dir d) {
   return {static_cast<double>(d.c * s + q.x), static_cast<double>(d.s * s + q.y)};
 }
 inline Real along(Real q, long double s, double a) { return along(q, s, dirOf(a)); }
-
-// The vector s dir(a), each product stored as a double: a pen's step, or an offset that
-// is added to a point afterwards.
-inline Real offset(long double s, Dir d) {
-  return {static_cast<double>(d.c * s), static_cast<double>(d.s * s)};
-}
-inline Real offset(long double s, double a) { return offset(s, dirOf(a)); }
 
 // Dirug between two device points, which sees only their difference: where the same short
 // vectors come back again and again (the segments of a digitised line, the offset vectors

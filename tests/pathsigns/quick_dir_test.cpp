@@ -94,4 +94,30 @@ TEST(QuickDir, ScaledVectorsAndTheirLimits) {
   EXPECT_THROW(nan.rnd(Real{NAN, 0}, 1), topo::MathError);
 }
 
+// shifted(q, s): the offset s dir(a) stored as doubles, then added to the integer q and
+// rounded, here with offsets that come within a few units of their last place of a half.
+TEST(QuickDir, ShiftedPointsNearAHalfRoundAsTheStoredOffsetDoes) {
+  std::mt19937_64 rng(3);
+  std::uniform_real_distribution<double> angle(-4, 4);
+  std::uniform_int_distribution<int> whole(1, 3000), coord(-100000, 100000);
+  int compared = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const double a = angle(rng);
+    const long double c = std::cos(static_cast<long double>(a));
+    const long double sn = std::sin(static_cast<long double>(a));
+    if (std::fabs(c) < 1e-3L) continue;
+    const long double s = static_cast<double>((whole(rng) + 0.5L) / c);
+    const Point q{coord(rng), coord(rng)};
+    const double dx = static_cast<double>(c * s), dy = static_cast<double>(sn * s);
+    const Point want{static_cast<int32_t>(std::rint(q.x + static_cast<long double>(dx))),
+                     static_cast<int32_t>(std::rint(q.y + static_cast<long double>(dy)))};
+    QuickDir d(a);
+    const Point p = d.shifted(q, s);
+    ASSERT_EQ(p.x, want.x) << a << " " << static_cast<double>(s);
+    ASSERT_EQ(p.y, want.y) << a << " " << static_cast<double>(s);
+    ++compared;
+  }
+  EXPECT_GT(compared, 99000);
+}
+
 }  // namespace
