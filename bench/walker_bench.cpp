@@ -206,6 +206,16 @@ void printRatios(const std::map<std::string, double>& best) {
     }
     if (any) std::printf("%-22s%s\n", s.name, row.c_str());
   }
+  std::string row;
+  for (LineKind kind : kKinds) {
+    const std::string k = bench::lineKindName(kind);
+    const auto o = best.find("Own/PrnRuslo/" + k), d = best.find("Dashed/" + k);
+    char cell[16] = "       -";
+    if (o != best.end() && d != best.end() && d->second > 0)
+      std::snprintf(cell, sizeof cell, " %8.3f", o->second / d->second);
+    row += cell;
+  }
+  std::printf("%-22s%s\n", "PrnRuslo / dashed pen", row.c_str());
 }
 
 }  // namespace
