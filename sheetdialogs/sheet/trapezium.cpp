@@ -70,7 +70,7 @@ CornerTable FillCornerTable(int32_t Scale) {
     row.L = dmsText(CornerL[k], 3, 4);
     p[k] = planePoint(CornerB[k], CornerL[k]);
     row.X = formatFixed(p[k].X, 7, 1);
-    row.Y = formatFixed(SheetZone, 2, 0) + " " + formatFixed(p[k].Y, 7, 1);
+    row.Y = zonedEastingText(SheetZone, p[k].Y);
   }
   t.north = printedLength(p[1], p[2], Scale);
   t.south = printedLength(p[0], p[3], Scale);
@@ -107,6 +107,33 @@ void TrapAreas(std::string& PlaneText, std::string& SphereText, long double Sout
   }
   PlaneText =
       "Площадь трапеции на плоскости=" + formatFixed(static_cast<double>(sum), 2, 1) + " га";
+}
+
+ZoneGeoPoint zonePlaneToGeo(double X, double Y) {
+  const int32_t zone = Trunc(Y / 1000000);
+  const double y = Y - zone * 1000000.0 - FalseEasting;
+  ZoneGeoPoint p;
+  double l = 0.0;
+  CallMxybl(p.B, l, X, y);
+  p.L = l + CallRad2(zone * 6.0 - 3, 0, 0);
+  return p;
+}
+
+ZonePlanePoint geoToZonePlane(double Bd, double Bm, double Bs, double Ld, double Lm, double Ls) {
+  const double b = CallRad2(Bd, Bm, Bs);
+  const double l = CallRad2(Ld, Lm, Ls);
+  const int32_t sixth = Trunc(Ld / 6);
+  const double l0 = CallRad2(sixth * 6.0 + 3, 0, 0);
+  ZonePlanePoint p;
+  p.zone = sixth + 1;
+  double y = 0.0;
+  CallMblxy(p.X, y, b, l, l0);
+  p.Y = y + FalseEasting;
+  return p;
+}
+
+std::string zonedEastingText(double zone, double Y) {
+  return formatFixed(zone, 2, 0) + " " + formatFixed(Y, 7, 1);
 }
 
 std::vector<uint8_t> trapeziumOrt() {
