@@ -55,26 +55,43 @@ std::array<std::string, 3> dmsFieldTexts(double R) {
   return {formatFixed(d.Deg, 2, 0), formatFixed(d.Min, 2, 0), formatFixed(d.Sec, 2, 2)};
 }
 
-void readOrnEntry(const OrnFields& f, double& X, double& Y, double& H, double& Ldeg,
-                  uint8_t& Kind) {
-  if (!f.X.empty() && !f.Y.empty()) {
-    X = readTypedReal(f.X).value;
-    Y = readTypedReal(f.Y).value;
-    H = readTypedReal(f.H).value;
+OrnEntry ornEntry(const OrnFields& f) {
+  const auto number = [](const std::string& t) { return readTypedReal(t).value; };
+  OrnEntry e;
+  e.rectangular = !f.X.empty() && !f.Y.empty();
+  e.geographic = !f.B[0].empty() && !f.L[0].empty();
+  e.X = number(f.X);
+  e.Y = number(f.Y);
+  e.H = number(f.H);
+  for (int i = 0; i < 3; ++i) {
+    e.B[i] = number(f.B[i]);
+    e.L[i] = number(f.L[i]);
+  }
+  e.GeoH = number(f.GeoH);
+  return e;
+}
+
+void readOrnEntry(const OrnEntry& e, double& X, double& Y, double& H, double& Ldeg, uint8_t& Kind) {
+  if (e.rectangular) {
+    X = e.X;
+    Y = e.Y;
+    H = e.H;
     Ldeg = 0;
     Kind = 1;
   }
-  if (!f.B[0].empty() && !f.L[0].empty()) {
-    const auto rad = [](const std::array<std::string, 3>& t) {
-      return dmsToRad(readTypedReal(t[0]).value, readTypedReal(t[1]).value,
-                      readTypedReal(t[2]).value);
-    };
-    X = rad(f.B);
-    Y = rad(f.L);
-    H = readTypedReal(f.GeoH).value;
-    Ldeg = readTypedReal(f.L[0]).value;
+  if (e.geographic) {
+    const auto rad = [](const std::array<double, 3>& a) { return dmsToRad(a[0], a[1], a[2]); };
+    X = rad(e.B);
+    Y = rad(e.L);
+    H = e.GeoH;
+    Ldeg = e.L[0];
     Kind = 2;
   }
+}
+
+void readOrnEntry(const OrnFields& f, double& X, double& Y, double& H, double& Ldeg,
+                  uint8_t& Kind) {
+  readOrnEntry(ornEntry(f), X, Y, H, Ldeg, Kind);
 }
 
 std::vector<std::array<std::string, 3>> residualGridRows(std::span<const RDn> Resid) {
