@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "display_formats.h"
 #include "files/files.h"
 #include "numbers/numbers.h"
 #include "text/text.h"
@@ -52,7 +53,8 @@ std::array<std::string, 3> dmsFieldTexts(double R) {
       d.Min = 0;
     }
   }
-  return {formatFixed(d.Deg, 2, 0), formatFixed(d.Min, 2, 0), formatFixed(d.Sec, 2, 2)};
+  return {formatFixed(d.Deg, kDegrees), formatFixed(d.Min, kMinutes),
+          formatFixed(d.Sec, kEntrySeconds)};
 }
 
 OrnEntry ornEntry(const OrnFields& f) {
@@ -98,13 +100,15 @@ std::vector<std::array<std::string, 3>> residualGridRows(std::span<const RDn> Re
   std::vector<std::array<std::string, 3>> rows;
   rows.push_back({"Номер точки", "   dx(м)", "   dy(м)"});
   for (size_t i = 1; i < Resid.size(); ++i)
-    rows.push_back({formatFixed(static_cast<double>(i), 4, 0), formatFixed(Resid[i].X, 4, 2),
-                    formatFixed(Resid[i].Y, 4, 2)});
+    rows.push_back({formatFixed(static_cast<double>(i), kPointNumber),
+                    formatFixed(Resid[i].X, kResidualMetres),
+                    formatFixed(Resid[i].Y, kResidualMetres)});
   return rows;
 }
 
 std::string residualLine(int32_t k, double dX, double dY) {
-  return std::to_string(k) + "  dx= " + formatFixed(dX, 4, 2) + "  dy= " + formatFixed(dY, 4, 2);
+  return std::to_string(k) + "  dx= " + formatFixed(dX, kResidualMetres) +
+         "  dy= " + formatFixed(dY, kResidualMetres);
 }
 
 void readResidualLines(const std::string& Path, std::vector<std::string>& Lines) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "canvas/qt_canvas.h"
+#include "display_formats.h"
 #include "dvarglob.h"
 #include "helpmat.h"
 #include "numbers/errors.h"
@@ -279,7 +280,7 @@ void TTrapForm::SpeedButton2Click() {
   const auto part = [this](int n) { return inputIn(n, kGeoToPlane, false); };
   const double bm = part(26), bs = part(27), lm = part(28), ls = part(29);
   const ZonePlanePoint p = geoToZonePlane(bd, bm, bs, ld, lm, ls);
-  edit(22)->setText(q(formatFixed(p.X, 7, 1)));
+  edit(22)->setText(q(formatFixed(p.X, kCornerMetres)));
   edit(23)->setText(q(zonedEastingText(p.zone, p.Y)));
 }
 
