@@ -18,13 +18,11 @@
 #include <memory>
 
 #include "orientation_dialogs.h"
+#include "ui/qstrings.h"
 
 namespace topo {
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* label(QWidget* parent, const char* text) {
   auto* l = new QLabel(u(text), parent);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "passport.h"
+#include "ui/qstrings.h"
 
 namespace topo {
 
@@ -29,7 +30,6 @@ constexpr const char* kComponents[kPassportLines] = {
 // Room that a field leaves for text beyond the longest default, in average characters.
 constexpr int kFieldChars = 32;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // A field holds a line of any length: Qt's edits would cut a longer one silently.
 constexpr int kAnyLength = std::numeric_limits<int>::max();

@@ -23,6 +23,7 @@
 #include "numbers/numbers.h"
 #include "sheetdialogs.h"
 #include "text/text.h"
+#include "ui/qstrings.h"
 
 namespace topo {
 
@@ -38,8 +39,6 @@ constexpr int kSchemeHeight = 231;
 // Corners 1 to 4 of the scheme, with the places of their numbers.
 constexpr Point kSchemeCorner[4] = {{20, 200}, {40, 20}, {200, 20}, {220, 200}};
 constexpr Point kSchemeNumber[4] = {{5, 197}, {25, 17}, {210, 17}, {230, 197}};
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* boldText(Form& form, const char* name, const char* caption) {
   QLabel* l = form.make<QLabel>(name);
