@@ -19,6 +19,7 @@
 
 #include "files/files.h"
 #include "numbers/errors.h"
+#include "numbers/pi.h"
 
 namespace topo {
 
@@ -168,7 +169,7 @@ void QtCanvas::curve(Curve kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
   const auto parameterDeg = [&](int32_t px, int32_t py) {
     const double right = px - cx, up = cy - py;
     if (right == 0 && up == 0) return 0.0;
-    return std::atan2(a * up, b * right) * 180.0 / M_PI;
+    return std::atan2(a * up, b * right) * 180.0 / kPiDouble;
   };
   const bool whole = x3 == x4 && y3 == y4;
   if (whole && kind == Curve::Arc) {

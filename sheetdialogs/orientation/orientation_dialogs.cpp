@@ -1,7 +1,6 @@
 #include "orientation_dialogs.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "display_formats.h"
 #include "files/files.h"
@@ -23,7 +22,7 @@ size_t characters(const std::string& utf8) {
 }  // namespace
 
 Dms radToDms(double R) {
-  const double t = std::fabs(R * 180 / std::numbers::pi);
+  const double t = std::fabs(R * 180 / kPiDouble);
   Dms d;
   const int32_t deg = Trunc(t);
   const double minutes = (t - deg) * 60;  // stored as a double before the seconds
@@ -38,7 +37,7 @@ double dmsToRad(double Deg, double Min, double Sec) {
   const long double sign = std::signbit(Deg) ? -1.0L : 1.0L;
   const long double v = sign *
                         (std::fabs(static_cast<long double>(Deg)) + Min / 60.0L + Sec / 3600.0L) *
-                        std::numbers::pi_v<long double> / 180.0L;
+                        kPi / 180.0L;
   return static_cast<double>(v);
 }
 
