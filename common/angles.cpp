@@ -4,10 +4,6 @@
 
 namespace topo {
 
-namespace {
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-}
-
 double Rad2(double Deg, double Min, double Sec) {
   const long double sign = Deg >= 0 ? 1.0L : -1.0L;
   // Zero minutes and seconds (as every dispatcher passes them) add exactly nothing, so

@@ -10,7 +10,6 @@ namespace topo {
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr long double kSecondsPerRadian = 206264.806247L;
 
 // A window point (x right, y down, device units) on the ground of the map window.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dvarglob.h"
+#include "numbers/pi.h"
 
 namespace topo {
 

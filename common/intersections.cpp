@@ -12,7 +12,6 @@ namespace topo {
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr double kTilt = 0.001;  // stands for a zero component of a normal
 
 struct Segment {

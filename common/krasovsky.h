@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "numbers/errors.h"
+#include "numbers/pi.h"
 
 namespace topo::krasovsky {
 
-inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
+using topo::kPi;
 
 // Mblxy: polar radius of curvature a^2/b and second eccentricity squared.
 inline constexpr double kC = 6399698.9018;

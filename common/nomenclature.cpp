@@ -12,7 +12,6 @@ namespace topo {
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr long double kRadPerDeg = kPi / 180;
 
 // Each code divides its parent into n rows and n columns of the sizes given (degrees).

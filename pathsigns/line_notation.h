@@ -34,7 +34,7 @@ namespace topo::path {
 using topo::Point;
 using topo::Round;
 
-inline constexpr long double kPi = std::numbers::pi_v<long double>;
+using topo::kPi;
 
 // Steps so fine that more than kStepsPerUnit of them fall on a canvas unit look solid at
 // any size, and laid one by one they would cost that many canvas calls for every unit

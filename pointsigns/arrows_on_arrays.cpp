@@ -16,7 +16,7 @@ using topo::wrapSub;
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
+using topo::kPi;
 
 // The direction of p -> q on the canvas, from +x towards +y; NoDirection when the
 // points coincide.

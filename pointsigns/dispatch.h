@@ -18,7 +18,7 @@
 // point sums wrap into 32 bits as those of the routines do.
 namespace topo::ps::dispatch {
 
-inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
+using topo::kPi;
 
 // The point (X + a, Y + b) of the frame's device point.
 inline Point offset(const Frame& f, int64_t a, int64_t b) {

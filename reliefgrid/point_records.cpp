@@ -1,7 +1,6 @@
 #include "point_records.h"
 
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -34,7 +33,7 @@ void RDN(double X1, double X2, double Y1, double Y2, double W, std::vector<topo:
   // Turning the NoDirection value as an angle would give a band in an arbitrary
   // orientation; a point is taken as the limit of a short segment along +X instead.
   if (a == topo::NoDirection) a = 0.0;
-  const double side = a - std::numbers::pi / 2;
+  const double side = a - topo::kPiDouble / 2;
   const double dx = W * std::cos(side);
   const double dy = W * std::sin(side);
   Q[0] = {X1 + dx, Y1 + dy};

@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "ui/qstrings.h"
+
 namespace topo {
 
 uint8_t MatrizaOk = 0;
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 QLabel* sunkenBold(Form& form, const char* name, const char* text, QWidget* parent) {
   QLabel* l = form.make<QLabel>(name, parent);

@@ -11,7 +11,7 @@ using topo::RDn;
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
+using topo::kPi;
 
 void needElements(const std::vector<RDn>& pts, size_t n, const char* who) {
   if (pts.size() < n)

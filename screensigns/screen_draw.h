@@ -16,7 +16,7 @@
 
 namespace topo::scr {
 
-inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
+using topo::kPi;
 
 // The segment p -> q on the canvas: its length and its direction from +x towards +y
 // (clockwise on the y-down screen), NoDirection when the points coincide.

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "numbers/errors.h"
+#include "numbers/pi.h"
 
 namespace topo {
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "colours/form_parts.h"
+#include "display_formats.h"
 #include "font_forms.h"
 #include "text/text.h"
 
@@ -123,7 +124,7 @@ void ChangeFontFrm(topo::WindowHandle AppHandle, const std::string& Sample,
   const double oldHeight = startHeightMM(OldSizePx, OldHeightMM);
   form->OldHeightLabel->setText(QString::fromStdString(fontHeightText("Высота :", oldHeight)));
   showFont(form->New, Sample, NewName, NewSizePx, NewItalic, NewBold, NewColor);
-  form->NewHeightEdit->setText(QString::fromStdString(formatFixed(oldHeight, 0, 1)));
+  form->NewHeightEdit->setText(QString::fromStdString(formatFixed(oldHeight, kHeightMM)));
   form->execModal();
   const uint32_t color =
       colorFromBoxes(form->New.rgb[0]->text().toStdString(), form->New.rgb[1]->text().toStdString(),

@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include "colours/colours.h"
+#include "display_formats.h"
 #include "text/text.h"
 
 namespace topo {
@@ -19,7 +20,7 @@ std::string fontSizeText(int32_t sizePx, const std::string& unit) {
 }
 
 std::string fontHeightText(const std::string& caption, double heightMM) {
-  return caption + " " + formatFixed(heightMM, 0, 1) + " мм";
+  return caption + " " + formatFixed(heightMM, kHeightMM) + " мм";
 }
 
 double startHeightMM(int32_t sizePx, double heightMM) {

@@ -1,8 +1,8 @@
 #include "orientation_dialogs.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "display_formats.h"
 #include "files/files.h"
 #include "numbers/numbers.h"
 #include "text/text.h"
@@ -22,7 +22,7 @@ size_t characters(const std::string& utf8) {
 }  // namespace
 
 Dms radToDms(double R) {
-  const double t = std::fabs(R * 180 / std::numbers::pi);
+  const double t = std::fabs(R * 180 / kPiDouble);
   Dms d;
   const int32_t deg = Trunc(t);
   const double minutes = (t - deg) * 60;  // stored as a double before the seconds
@@ -37,7 +37,7 @@ double dmsToRad(double Deg, double Min, double Sec) {
   const long double sign = std::signbit(Deg) ? -1.0L : 1.0L;
   const long double v = sign *
                         (std::fabs(static_cast<long double>(Deg)) + Min / 60.0L + Sec / 3600.0L) *
-                        std::numbers::pi_v<long double> / 180.0L;
+                        kPi / 180.0L;
   return static_cast<double>(v);
 }
 
@@ -52,42 +52,62 @@ std::array<std::string, 3> dmsFieldTexts(double R) {
       d.Min = 0;
     }
   }
-  return {formatFixed(d.Deg, 2, 0), formatFixed(d.Min, 2, 0), formatFixed(d.Sec, 2, 2)};
+  return {formatFixed(d.Deg, kDegrees), formatFixed(d.Min, kMinutes),
+          formatFixed(d.Sec, kEntrySeconds)};
+}
+
+OrnEntry ornEntry(const OrnFields& f) {
+  const auto number = [](const std::string& t) { return readTypedReal(t).value; };
+  OrnEntry e;
+  e.rectangular = !f.X.empty() && !f.Y.empty();
+  e.geographic = !f.B[0].empty() && !f.L[0].empty();
+  e.X = number(f.X);
+  e.Y = number(f.Y);
+  e.H = number(f.H);
+  for (int i = 0; i < 3; ++i) {
+    e.B[i] = number(f.B[i]);
+    e.L[i] = number(f.L[i]);
+  }
+  e.GeoH = number(f.GeoH);
+  return e;
+}
+
+void readOrnEntry(const OrnEntry& e, double& X, double& Y, double& H, double& Ldeg, uint8_t& Kind) {
+  if (e.rectangular) {
+    X = e.X;
+    Y = e.Y;
+    H = e.H;
+    Ldeg = 0;
+    Kind = 1;
+  }
+  if (e.geographic) {
+    const auto rad = [](const std::array<double, 3>& a) { return dmsToRad(a[0], a[1], a[2]); };
+    X = rad(e.B);
+    Y = rad(e.L);
+    H = e.GeoH;
+    Ldeg = e.L[0];
+    Kind = 2;
+  }
 }
 
 void readOrnEntry(const OrnFields& f, double& X, double& Y, double& H, double& Ldeg,
                   uint8_t& Kind) {
-  if (!f.X.empty() && !f.Y.empty()) {
-    X = readTypedReal(f.X).value;
-    Y = readTypedReal(f.Y).value;
-    H = readTypedReal(f.H).value;
-    Ldeg = 0;
-    Kind = 1;
-  }
-  if (!f.B[0].empty() && !f.L[0].empty()) {
-    const auto rad = [](const std::array<std::string, 3>& t) {
-      return dmsToRad(readTypedReal(t[0]).value, readTypedReal(t[1]).value,
-                      readTypedReal(t[2]).value);
-    };
-    X = rad(f.B);
-    Y = rad(f.L);
-    H = readTypedReal(f.GeoH).value;
-    Ldeg = readTypedReal(f.L[0]).value;
-    Kind = 2;
-  }
+  readOrnEntry(ornEntry(f), X, Y, H, Ldeg, Kind);
 }
 
 std::vector<std::array<std::string, 3>> residualGridRows(std::span<const RDn> Resid) {
   std::vector<std::array<std::string, 3>> rows;
   rows.push_back({"Номер точки", "   dx(м)", "   dy(м)"});
   for (size_t i = 1; i < Resid.size(); ++i)
-    rows.push_back({formatFixed(static_cast<double>(i), 4, 0), formatFixed(Resid[i].X, 4, 2),
-                    formatFixed(Resid[i].Y, 4, 2)});
+    rows.push_back({formatFixed(static_cast<double>(i), kPointNumber),
+                    formatFixed(Resid[i].X, kResidualMetres),
+                    formatFixed(Resid[i].Y, kResidualMetres)});
   return rows;
 }
 
 std::string residualLine(int32_t k, double dX, double dY) {
-  return std::to_string(k) + "  dx= " + formatFixed(dX, 4, 2) + "  dy= " + formatFixed(dY, 4, 2);
+  return std::to_string(k) + "  dx= " + formatFixed(dX, kResidualMetres) +
+         "  dy= " + formatFixed(dY, kResidualMetres);
 }
 
 void readResidualLines(const std::string& Path, std::vector<std::string>& Lines) {

@@ -44,10 +44,24 @@ struct OrnFields {
   std::string GeoH;
 };
 
+// The entry as numbers, each field read once, with the two facts that choose what it
+// hands back: X and Y both filled, and both degree fields filled.
+struct OrnEntry {
+  bool rectangular = false;
+  bool geographic = false;
+  double X = 0, Y = 0, H = 0;
+  std::array<double, 3> B{}, L{};
+  double GeoH = 0;
+};
+// The entry of the texts Fields, each read as a typed number (readTypedReal).
+OrnEntry ornEntry(const OrnFields& f);
+
 // What the dialog hands back after its loop: X, Y and H typed (Kind 1, Ldeg 0) when
 // X and Y are both filled; B and L in radians with the geographic H and the L degrees as
 // typed (Kind 2) when both degree fields are filled, the geographic entry winning when
 // both groups are; otherwise the outputs keep their values and Kind stays as it came.
+void readOrnEntry(const OrnEntry& e, double& X, double& Y, double& H, double& Ldeg, uint8_t& Kind);
+// The same for the entry of the texts Fields.
 void readOrnEntry(const OrnFields& f, double& X, double& Y, double& H, double& Ldeg, uint8_t& Kind);
 
 // The rows of the residual grid: the header, then for i = 1 .. size - 1 the number and

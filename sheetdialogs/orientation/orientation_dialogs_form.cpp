@@ -18,14 +18,11 @@
 #include <memory>
 
 #include "orientation_dialogs.h"
+#include "ui/qstrings.h"
 
 namespace topo {
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-QString q(const std::string& text) { return QString::fromStdString(text); }
-std::string s(const QLineEdit* e) { return e->text().toStdString(); }
 
 QLabel* label(QWidget* parent, const char* text) {
   auto* l = new QLabel(u(text), parent);
@@ -112,11 +109,9 @@ class TOrnDlg : public Form {
 
     setOkButton(OkButton);
     setCancelButton(CancelButton, [this] { Kind = 0; });
-    // The entry is read after the dialog whichever way it closed.
-    checkBeforeClosing([this] {
-      for (QLineEdit* e : {EditX, EditY, EditH, B[0], B[1], B[2], L[0], L[1], L[2], EditGeoH})
-        fieldNumber(e);
-    });
+    // The entry is read as the dialog closes, whichever way it closed: the check that
+    // refuses a field is the one reading of it.
+    checkBeforeClosing([this] { entry_ = readEntry(); });
     // Only the user's own edits empty the other group: clearing a field is no edit, so
     // the first character typed into one group is kept.
     for (QLineEdit* e : {EditX, EditY})
@@ -164,18 +159,22 @@ class TOrnDlg : public Form {
       L[i]->setText(q(tl[i]));
     }
   }
-  OrnFields fields() const {
-    OrnFields f;
-    f.X = s(EditX);
-    f.Y = s(EditY);
-    f.H = s(EditH);
-    for (int i = 0; i < 3; ++i) {
-      f.B[i] = s(B[i]);
-      f.L[i] = s(L[i]);
-    }
-    f.GeoH = s(EditGeoH);
-    return f;
+  // The numbers of the fields; a cancelled form's refused fields have their opening texts
+  // back by then, so that whether a group is filled is told from what they hand back.
+  OrnEntry readEntry() const {
+    OrnEntry e;
+    e.X = fieldNumber(EditX);
+    e.Y = fieldNumber(EditY);
+    e.H = fieldNumber(EditH);
+    // In the order of the fields, so that the first refused one is the one shown.
+    for (int i = 0; i < 3; ++i) e.B[i] = fieldNumber(B[i]);
+    for (int i = 0; i < 3; ++i) e.L[i] = fieldNumber(L[i]);
+    e.GeoH = fieldNumber(EditGeoH);
+    e.rectangular = !EditX->text().isEmpty() && !EditY->text().isEmpty();
+    e.geographic = !B[0]->text().isEmpty() && !L[0]->text().isEmpty();
+    return e;
   }
+  const OrnEntry& entry() const { return entry_; }
 
   uint8_t Mode;
   uint8_t Kind = 0;
@@ -189,6 +188,8 @@ class TOrnDlg : public Form {
   QLineEdit* L[3];
   QLineEdit* EditGeoH;
   QLabel* LabelGeoH;
+  // Nothing filled until the closing reads the fields.
+  OrnEntry entry_;
 };
 
 // The residuals of a fit in a grid.
@@ -307,7 +308,7 @@ void ShowOrnDlgFrm(topo::WindowHandle AppHandle, uint8_t Mode, double& X, double
   auto form = std::make_unique<TOrnDlg>(AppHandle, Mode);
   form->showGeographic(X, Y);
   const int result = form->execModal();
-  readOrnEntry(form->fields(), X, Y, H, Ldeg, form->Kind);
+  readOrnEntry(form->entry(), X, Y, H, Ldeg, form->Kind);
   if (result != QDialog::Accepted) form->Kind = 0;
   Kind = form->Kind;
 }

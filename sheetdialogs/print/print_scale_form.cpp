@@ -15,12 +15,11 @@
 #include "colours/form_parts.h"
 #include "print_forms.h"
 #include "ui/message.h"
+#include "ui/qstrings.h"
 
 namespace topo {
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 template <class W>
 W* captioned(Form& form, const char* name, const char* text, QWidget* parent = nullptr) {

@@ -15,11 +15,11 @@ namespace topo {
 
 PassportFields defaultPassport() {
   PassportFields f;
-  f[1] = kPassportSystems[0];
-  f[8] = "Балтийская";
-  f[9] = "Картографическое предприятие";
-  f[10] = "1:";
-  for (int i = 12; i < kPassportLines; ++i) f[i] = "Не сведена";
+  f[PassportLine::CoordinateSystem] = kPassportSystems[0];
+  f[PassportLine::HeightSystem] = "Балтийская";
+  f[PassportLine::Maker] = "Картографическое предприятие";
+  f[PassportLine::Scale] = "1:";
+  for (int i = PassportLine::FrameNorth; i < kPassportLines; ++i) f[i] = "Не сведена";
   return f;
 }
 

@@ -15,9 +15,32 @@
 
 namespace topo {
 
-inline constexpr int kPassportLines = 16;
+// The lines of the passport file in their order, each the index of its field.
+struct PassportLine {
+  enum : int {
+    Nomenclature,
+    CoordinateSystem,  // the editable drop-down of kPassportSystems
+    SourceMaterial,
+    WorkStart,
+    WorkEnd,
+    Executor,
+    AcceptedBy,
+    GroundMatch,
+    HeightSystem,
+    Maker,
+    Scale,
+    ReliefInterval,  // the first line that the older layout lacks
+    FrameNorth,      // the four frame matchings, the last lines
+    FrameWest,
+    FrameEast,
+    FrameSouth,
+    Count
+  };
+};
+
+inline constexpr int kPassportLines = PassportLine::Count;
 // The lines of the older layout, which end with the scale.
-inline constexpr int kPassportShortLines = 11;
+inline constexpr int kPassportShortLines = PassportLine::ReliefInterval;
 
 // The field texts in the order of the file's lines.
 using PassportFields = std::array<std::string, kPassportLines>;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "passport.h"
+#include "ui/qstrings.h"
 
 namespace topo {
 
@@ -26,12 +27,9 @@ namespace {
 constexpr const char* kComponents[kPassportLines] = {
     "Edit1", "ComboBox1", "Edit2", "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",
     "Edit8", "Edit9",     "Edit10", "Edit13", "Edit11", "Edit12", "Edit14", "Edit15"};
-// Lines from this one on are the frame matchings.
-constexpr int kFirstFrameLine = 12;
 // Room that a field leaves for text beyond the longest default, in average characters.
 constexpr int kFieldChars = 32;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // A field holds a line of any length: Qt's edits would cut a longer one silently.
 constexpr int kAnyLength = std::numeric_limits<int>::max();
@@ -81,13 +79,13 @@ class TPasport : public Form {
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    grid->addWidget(heading, kFirstFrameLine, 0, 1, 2);
-    grid->setRowMinimumHeight(kFirstFrameLine, heading->sizeHint().height() + 12);
+    grid->addWidget(heading, PassportLine::FrameNorth, 0, 1, 2);
+    grid->setRowMinimumHeight(PassportLine::FrameNorth, heading->sizeHint().height() + 12);
     heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     const PassportFields defaults = defaultPassport();
     for (int i = 0; i < kPassportLines; ++i) {
       QWidget* field;
-      if (i == 1) {
+      if (i == PassportLine::CoordinateSystem) {
         auto* combo = make<QComboBox>(kComponents[i]);
         combo->setEditable(true);
         combo->lineEdit()->setMaxLength(kAnyLength);
@@ -101,13 +99,13 @@ class TPasport : public Form {
       }
       auto* label = new QLabel(QString::fromUtf8(kPassportLabels[i]), this);
       label->setBuddy(field);
-      const bool frame = i >= kFirstFrameLine;
+      const bool frame = i >= PassportLine::FrameNorth;
       if (frame) label->setIndent(16);
       const int row = frame ? i + 1 : i;
       grid->addWidget(label, row, 0);
       grid->addWidget(field, row, 1);
     }
-    setText(1, defaults[1]);
+    setText(PassportLine::CoordinateSystem, defaults[PassportLine::CoordinateSystem]);
     const int width =
         fieldWidth(*component<QLineEdit>("Edit1"), *component<QComboBox>("ComboBox1"), defaults);
     for (const char* name : kComponents) component<QWidget>(name)->setFixedWidth(width);
@@ -142,7 +140,7 @@ class TPasport : public Form {
 
   // The file was read before the form was shown (see ShowPasportFrm).
   void FormShow() {
-    setText(1, kPassportSystems[0]);
+    setText(PassportLine::CoordinateSystem, kPassportSystems[0]);
     Path = passportPath(Path);
     for (int i = 0; i < kPassportLines; ++i) setText(i, fields_[i]);
   }
@@ -157,7 +155,7 @@ class TPasport : public Form {
   PassportFields texts() const {
     PassportFields f;
     for (int i = 0; i < kPassportLines; ++i) {
-      if (i == 1)
+      if (i == PassportLine::CoordinateSystem)
         f[i] = component<QComboBox>(kComponents[i])->currentText().toStdString();
       else
         f[i] = component<QLineEdit>(kComponents[i])->text().toStdString();
@@ -165,7 +163,7 @@ class TPasport : public Form {
     return f;
   }
   void setText(int i, const std::string& text) {
-    if (i == 1)
+    if (i == PassportLine::CoordinateSystem)
       component<QComboBox>(kComponents[i])->setEditText(q(text));
     else
       component<QLineEdit>(kComponents[i])->setText(q(text));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "display_formats.h"
 #include "dmatemat.h"
 #include "helpmat.h"
 #include "text/text.h"
@@ -22,7 +23,7 @@ TDn ring(const RDn& nw, const RDn& ne, const RDn& se, const RDn& sw) {
 }  // namespace
 
 DivideMapTexts1 FillDivideMap1(double Xtop, double Xbottom, double Yright, double Yleft) {
-  const auto t = [](double v) { return formatFixed(v, 4, 2); };
+  const auto t = [](double v) { return formatFixed(v, kRegionMetres); };
   return {t(Xtop), t(Yleft), t(Xtop), t(Yright), t(Xbottom), t(Yleft), t(Xbottom), t(Yright)};
 }
 
@@ -41,7 +42,8 @@ DivideMapTexts FillDivideMap(double Bnorth, double Bsouth, double Least, double 
   const auto put = [&](double angle, int first, int second) {
     double d = 0, m = 0, s = 0;
     CallGra2(d, m, s, angle);
-    const std::string dms[3] = {formatFixed(d, 2, 0), formatFixed(m, 2, 0), formatFixed(s, 3, 1)};
+    const std::string dms[3] = {formatFixed(d, kDegrees), formatFixed(m, kMinutes),
+                                formatFixed(s, kSeconds)};
     for (int i = 0; i < 3; ++i) texts[first + i] = texts[second + i] = dms[i];
   };
   put(Bnorth, 0, 6);

@@ -13,12 +13,11 @@
 #include <vector>
 
 #include "region_corners.h"
+#include "ui/qstrings.h"
 
 namespace topo {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QFrame* bevel(QWidget* parent, QFrame::Shape shape) {
   auto* line = new QFrame(parent);

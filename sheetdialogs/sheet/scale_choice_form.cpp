@@ -16,12 +16,11 @@
 
 #include "dvarglob.h"
 #include "scale_choice.h"
+#include "ui/qstrings.h"
 
 namespace topo {
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // The standard OK or Cancel button: it closes the form; the export reads the widgets.
 QPushButton* standardButton(Form& form, const char* name, bool ok) {

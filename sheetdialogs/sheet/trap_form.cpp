@@ -16,12 +16,14 @@
 #include <memory>
 
 #include "canvas/qt_canvas.h"
+#include "display_formats.h"
 #include "dvarglob.h"
 #include "helpmat.h"
 #include "numbers/errors.h"
 #include "numbers/numbers.h"
 #include "sheetdialogs.h"
 #include "text/text.h"
+#include "ui/qstrings.h"
 
 namespace topo {
 
@@ -37,8 +39,6 @@ constexpr int kSchemeHeight = 231;
 // Corners 1 to 4 of the scheme, with the places of their numbers.
 constexpr Point kSchemeCorner[4] = {{20, 200}, {40, 20}, {200, 20}, {220, 200}};
 constexpr Point kSchemeNumber[4] = {{5, 197}, {25, 17}, {210, 17}, {230, 197}};
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* boldText(Form& form, const char* name, const char* caption) {
   QLabel* l = form.make<QLabel>(name);
@@ -267,29 +267,20 @@ void TTrapForm::FormShow() {
 
 void TTrapForm::SpeedButton1Click() {
   const double x = inputIn(17, kPlaneToGeo);
-  double y = inputIn(18, kPlaneToGeo);
-  const int32_t zone = Trunc(y / 1000000);
-  y = y - zone * 1000000.0 - FalseEasting;
-  double b = 0.0, l = 0.0;
-  CallMxybl(b, l, x, y);
-  edit(19)->setText(q(dmsText(b, 2, 2)));
-  const double L = l + CallRad2(zone * 6.0 - 3, 0, 0);
-  edit(20)->setText(q(dmsText(L, 2, 2)));
+  const double y = inputIn(18, kPlaneToGeo);
+  const ZoneGeoPoint p = zonePlaneToGeo(x, y);
+  edit(19)->setText(q(dmsText(p.B, 2, 2)));
+  edit(20)->setText(q(dmsText(p.L, 2, 2)));
 }
 
 void TTrapForm::SpeedButton2Click() {
   // The degrees must be given; empty minutes and seconds count as 0.
   const double bd = inputIn(24, kGeoToPlane), ld = inputIn(25, kGeoToPlane);
   const auto part = [this](int n) { return inputIn(n, kGeoToPlane, false); };
-  const double b = CallRad2(bd, part(26), part(27));
-  const double l = CallRad2(ld, part(28), part(29));
-  const int32_t sixth = Trunc(ld / 6);
-  const double l0 = CallRad2(sixth * 6.0 + 3, 0, 0);
-  const int32_t zone = sixth + 1;
-  double x = 0.0, y = 0.0;
-  CallMblxy(x, y, b, l, l0);
-  edit(22)->setText(q(formatFixed(x, 7, 1)));
-  edit(23)->setText(q(formatFixed(zone, 2, 0) + " " + formatFixed(y + FalseEasting, 7, 1)));
+  const double bm = part(26), bs = part(27), lm = part(28), ls = part(29);
+  const ZonePlanePoint p = geoToZonePlane(bd, bm, bs, ld, lm, ls);
+  edit(22)->setText(q(formatFixed(p.X, kCornerMetres)));
+  edit(23)->setText(q(zonedEastingText(p.zone, p.Y)));
 }
 
 void TTrapForm::SaveButtonClick() {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "display_formats.h"
 #include "dmatemat.h"
 #include "dvarglob.h"
 #include "files/files.h"
@@ -35,7 +36,7 @@ long double distance(const PlanePoint& a, const PlanePoint& b) {
 
 // Printed length in centimetres at 1:Scale.
 std::string printedLength(const PlanePoint& a, const PlanePoint& b, int32_t scale) {
-  return formatFixed(static_cast<double>(divide(distance(a, b), scale) * 100), 4, 2);
+  return formatFixed(static_cast<double>(divide(distance(a, b), scale) * 100), kPrintedCentimetres);
 }
 
 // The authalic term of the ellipsoid area at latitude B.
@@ -57,7 +58,7 @@ std::string dmsText(double R, int minWidth, int secWidth) {
     d = d + 1;
     m = 0;
   }
-  return formatFixed(d, 2, 0) + " " + formatFixed(m, minWidth, 0) + " " +
+  return formatFixed(d, kDegrees) + " " + formatFixed(m, minWidth, 0) + " " +
          formatFixed(s, secWidth, 1);
 }
 
@@ -69,8 +70,8 @@ CornerTable FillCornerTable(int32_t Scale) {
     row.B = dmsText(CornerB[k], 3, 4);
     row.L = dmsText(CornerL[k], 3, 4);
     p[k] = planePoint(CornerB[k], CornerL[k]);
-    row.X = formatFixed(p[k].X, 7, 1);
-    row.Y = formatFixed(SheetZone, 2, 0) + " " + formatFixed(p[k].Y, 7, 1);
+    row.X = formatFixed(p[k].X, kCornerMetres);
+    row.Y = zonedEastingText(SheetZone, p[k].Y);
   }
   t.north = printedLength(p[1], p[2], Scale);
   t.south = printedLength(p[0], p[3], Scale);
@@ -86,7 +87,8 @@ void TrapAreas(std::string& PlaneText, std::string& SphereText, long double Sout
   const long double sphere =
       5e-05L * a * a * (East - West) * (authalic(North, e) - authalic(South, e)) * (1 - e * e);
   SphereText =
-      "Площадь трапеции на сфере      =" + formatFixed(static_cast<double>(sphere), 2, 1) + " га";
+      "Площадь трапеции на сфере      =" + formatFixed(static_cast<double>(sphere), kHectares) +
+      " га";
 
   const long double step = (East - West) / 40;
   long double sum = 0;
@@ -106,7 +108,34 @@ void TrapAreas(std::string& PlaneText, std::string& SphereText, long double Sout
     sum = sum + VDenom;
   }
   PlaneText =
-      "Площадь трапеции на плоскости=" + formatFixed(static_cast<double>(sum), 2, 1) + " га";
+      "Площадь трапеции на плоскости=" + formatFixed(static_cast<double>(sum), kHectares) + " га";
+}
+
+ZoneGeoPoint zonePlaneToGeo(double X, double Y) {
+  const int32_t zone = Trunc(Y / 1000000);
+  const double y = Y - zone * 1000000.0 - FalseEasting;
+  ZoneGeoPoint p;
+  double l = 0.0;
+  CallMxybl(p.B, l, X, y);
+  p.L = l + CallRad2(zone * 6.0 - 3, 0, 0);
+  return p;
+}
+
+ZonePlanePoint geoToZonePlane(double Bd, double Bm, double Bs, double Ld, double Lm, double Ls) {
+  const double b = CallRad2(Bd, Bm, Bs);
+  const double l = CallRad2(Ld, Lm, Ls);
+  const int32_t sixth = Trunc(Ld / 6);
+  const double l0 = CallRad2(sixth * 6.0 + 3, 0, 0);
+  ZonePlanePoint p;
+  p.zone = sixth + 1;
+  double y = 0.0;
+  CallMblxy(p.X, y, b, l, l0);
+  p.Y = y + FalseEasting;
+  return p;
+}
+
+std::string zonedEastingText(double zone, double Y) {
+  return formatFixed(zone, kZoneNumber) + " " + formatFixed(Y, kCornerMetres);
 }
 
 std::vector<uint8_t> trapeziumOrt() {

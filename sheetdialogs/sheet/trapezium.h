@@ -53,6 +53,27 @@ void TrapAreas(std::string& PlaneText, std::string& SphereText, long double Sout
 // degree.
 std::string dmsText(double R, int minWidth, int secWidth);
 
+// The converters of the dialog, on a zone's Gauss-Krueger grid.
+// Plane to geographic: Y as the user types it, the zone number in front of the
+// false-easted easting (7 512 345 is zone 7, 12 345 m east of its axial meridian 39°).
+// B and L in radians.
+struct ZoneGeoPoint {
+  double B = 0.0;
+  double L = 0.0;
+};
+ZoneGeoPoint zonePlaneToGeo(double X, double Y);
+// Geographic to plane: B and L in degrees, minutes and seconds; the zone is the
+// six-degree zone of the L degrees (Trunc(Ld / 6) + 1, about Trunc(Ld / 6) × 6 + 3°),
+// Y false-easted without the zone number.
+struct ZonePlanePoint {
+  int32_t zone = 0;
+  double X = 0.0;
+  double Y = 0.0;
+};
+ZonePlanePoint geoToZonePlane(double Bd, double Bm, double Bs, double Ld, double Lm, double Ls);
+// Y as the table and the converter show it: the zone as 2:0, a blank, the easting 7:1.
+std::string zonedEastingText(double zone, double Y);
+
 // The 68-byte trapezium ".ort" record: the count 4, then the corners north-west,
 // north-east, south-east and south-west, each latitude and longitude as doubles.
 std::vector<uint8_t> trapeziumOrt();

@@ -194,6 +194,46 @@ TEST_F(OrnDialog, CancelAndTheCloseBoxGiveKindZero) {
   EXPECT_EQ(entered.kind, 2);
 }
 
+// The closing reads each field once: a comma entry is taken as typed; a refused entry
+// keeps the form open, and a cancel then gives the field its opening text back, so that
+// the group it emptied no longer counts as filled.
+TEST_F(OrnDialog, TheClosingReadsTheFieldsAsTheCheckTookThem) {
+  const Entry typed = show(1, 0.7, 1.2, [](QDialog& d) {
+    typeKeys(d, "EditX", "4573990,5");
+    typeKeys(d, "EditY", "516750,25");
+    typeKeys(d, "EditH", "-12,5");
+    DialogDriver::click(d, "OkButton");
+  });
+  EXPECT_EQ(typed.kind, 1);
+  EXPECT_EQ(typed.x, 4573990.5);
+  EXPECT_EQ(typed.y, 516750.25);
+  EXPECT_EQ(typed.h, -12.5);
+  EXPECT_EQ(typed.ldeg, 0);
+
+  Entry e{0.7, 1.2};
+  bool openAfterOk = false;
+  auto* f = plugin_.fn<topokit::ShowOrnDlgFrmFn>(topokit::kShowOrnDlgFrm);
+  ASSERT_NE(f, nullptr);
+  driver_.run([&] { f(0, 0, e.x, e.y, e.h, e.ldeg, e.kind); },
+              [&](QDialog& d) {
+                typeKeys(d, "EditX", "1e400");
+                typeKeys(d, "EditY", "2");
+                DialogDriver::click(d, "OkButton");
+                openAfterOk = d.isVisible();
+                DialogDriver::click(d, "CancelButton");
+              });
+  EXPECT_TRUE(openAfterOk);
+  ASSERT_EQ(driver_.messages().size(), 1u);
+  EXPECT_NE(driver_.messages()[0].find("1e400"), std::string::npos) << driver_.messages()[0];
+  // X had no text when the dialog opened and the geographic fields were emptied by the
+  // typing: nothing is filled, so the outputs keep the host's values.
+  EXPECT_EQ(e.kind, 0);
+  EXPECT_EQ(e.x, 0.7);
+  EXPECT_EQ(e.y, 1.2);
+  EXPECT_EQ(e.h, -1);
+  EXPECT_EQ(e.ldeg, -1);
+}
+
 TEST_F(OrnDialog, EmptyGroupsLeaveTheOutputsAsTheyWere) {
   const Entry e = show(1, 0.7, 1.2, [](QDialog& d) {
     eraseKeys(d, "EditBDeg");    // one degree field empty: no geographic entry

@@ -21,6 +21,7 @@
 namespace {
 
 using topo::PassportFields;
+using Line = topo::PassportLine;
 using topotest::DialogDriver;
 
 const char* const kNotMatched = "Не сведена";
@@ -33,13 +34,14 @@ std::vector<std::string> numbered(int n) {
 
 TEST(PassportFile, DefaultsOfANewPassport) {
   const PassportFields f = topo::defaultPassport();
-  EXPECT_EQ(f[0], "");
-  EXPECT_EQ(f[1], "Географическая 1942 г.");
-  EXPECT_EQ(f[8], "Балтийская");
-  EXPECT_FALSE(f[9].empty());
-  EXPECT_EQ(f[10], "1:");
-  EXPECT_EQ(f[11], "");
-  for (int i = 12; i < 16; ++i) EXPECT_EQ(f[i], kNotMatched) << i;
+  EXPECT_EQ(f[Line::Nomenclature], "");
+  EXPECT_EQ(f[Line::CoordinateSystem], "Географическая 1942 г.");
+  EXPECT_EQ(f[Line::HeightSystem], "Балтийская");
+  EXPECT_FALSE(f[Line::Maker].empty());
+  EXPECT_EQ(f[Line::Scale], "1:");
+  EXPECT_EQ(f[Line::ReliefInterval], "");
+  for (int i : {Line::FrameNorth, Line::FrameWest, Line::FrameEast, Line::FrameSouth})
+    EXPECT_EQ(f[i], kNotMatched) << i;
 }
 
 TEST(PassportFile, NameBesideTheHostFile) {
@@ -60,11 +62,11 @@ TEST(PassportFile, LinesTakenByTheLengthOfTheFile) {
   for (int n : {0, 5, 11, 12, 15, 16, 20}) {
     PassportFields f = defaults;
     topo::takePassportLines(f, numbered(n));
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < topo::kPassportLines; ++i) {
       std::string expected;
       if (i < n)
         expected = "строка " + std::to_string(i + 1);
-      else if (i >= 11 && n <= 11)
+      else if (i >= Line::ReliefInterval && n <= 11)
         expected = defaults[i];
       SCOPED_TRACE("lines " + std::to_string(n) + ", field " + std::to_string(i + 1));
       EXPECT_EQ(f[i], expected);
@@ -76,8 +78,8 @@ TEST(PassportFile, WritesSixteenCp1251LinesAndReadsThemBack) {
   sheettest::TempDir tmp;
   const std::string file = (tmp.path / "a.psp").string();
   PassportFields f = topo::defaultPassport();
-  f[0] = "N-37-144-Б";
-  f[5] = "Иванов\r\nИ.И.";  // a pasted line break may not shift the later lines
+  f[Line::Nomenclature] = "N-37-144-Б";
+  f[Line::Executor] = "Иванов\r\nИ.И.";  // a pasted line break may not shift the later lines
   topo::writePassport(file, f);
   const std::vector<uint8_t> bytes = topo::readFileBytes(file);
   const std::string text(bytes.begin(), bytes.end());
@@ -88,7 +90,7 @@ TEST(PassportFile, WritesSixteenCp1251LinesAndReadsThemBack) {
             std::string("\xCD\xE5 \xF1\xE2\xE5\xE4\xE5\xED\xE0\r\n"));
   PassportFields back;
   topo::readPassport(file, back);
-  f[5] = "Иванов  И.И.";
+  f[Line::Executor] = "Иванов  И.И.";
   EXPECT_EQ(back, f);
 }
 
@@ -97,7 +99,7 @@ TEST(PassportFile, ATextTheCodePageCannotHoldLeavesTheOldFile) {
   const std::string file = (tmp.path / "a.psp").string();
   topo::replaceFile(file, std::string("old\r\n"));
   PassportFields f = topo::defaultPassport();
-  f[2] = "地图";
+  f[Line::SourceMaterial] = "地图";
   EXPECT_THROW(topo::writePassport(file, f), topo::ConvertError);
   EXPECT_EQ(topo::readFileBytes(file).size(), 5u);
 }
@@ -114,13 +116,14 @@ class PassportDialog : public ::testing::Test {
  protected:
   // The sixteen fields as the dialog shows them, in the order of the file.
   static PassportFields shown(QDialog& d) {
-    const char* const names[16] = {"Edit1",  "ComboBox1", "Edit2",  "Edit3", "Edit4",  "Edit5",
-                                   "Edit6",  "Edit7",     "Edit8",  "Edit9", "Edit10", "Edit13",
-                                   "Edit11", "Edit12",    "Edit14", "Edit15"};
+    const char* const names[topo::kPassportLines] = {
+        "Edit1", "ComboBox1", "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",
+        "Edit8", "Edit9",     "Edit10", "Edit13", "Edit11", "Edit12", "Edit14", "Edit15"};
     PassportFields f;
-    for (int i = 0; i < 16; ++i)
-      f[i] = i == 1 ? d.findChild<QComboBox*>("ComboBox1")->currentText().toStdString()
-                    : DialogDriver::text(d, names[i]);
+    for (int i = 0; i < topo::kPassportLines; ++i)
+      f[i] = i == Line::CoordinateSystem
+                 ? d.findChild<QComboBox*>("ComboBox1")->currentText().toStdString()
+                 : DialogDriver::text(d, names[i]);
     return f;
   }
   void show(const std::string& path, const DialogDriver::Script& script) {
@@ -159,7 +162,7 @@ TEST_F(PassportDialog, ANewPassportShowsItsDefaultsAndExitWritesNothing) {
 
 TEST_F(PassportDialog, AnElevenLineFileIsShownAndSavedWithAllSixteen) {
   std::vector<std::string> lines = numbered(11);
-  lines[1] = "Местная";
+  lines[Line::CoordinateSystem] = "Местная";
   topo::writeTextLines((tmp_.path / "sheet.psp").string(), lines);
   PassportFields seen;
   bool closed = false;
@@ -174,8 +177,8 @@ TEST_F(PassportDialog, AnElevenLineFileIsShownAndSavedWithAllSixteen) {
   PassportFields expected = topo::defaultPassport();
   topo::takePassportLines(expected, lines);
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(seen[12], kNotMatched);
-  expected[11] = "2.5 м";
+  EXPECT_EQ(seen[Line::FrameNorth], kNotMatched);
+  expected[Line::ReliefInterval] = "2.5 м";
   const std::vector<std::string> saved = topo::readTextLines((tmp_.path / "sheet.psp").string());
   EXPECT_EQ(saved, std::vector<std::string>(expected.begin(), expected.end()));
 }
@@ -241,14 +244,14 @@ TEST_F(PassportDialog, AnUnreadablePassportEndsTheCallWithoutADialog) {
 // characters without a word.
 TEST_F(PassportDialog, LinesLongerThanAnEditsDefaultLimitAreKeptWhole) {
   std::vector<std::string> lines = numbered(16);
-  lines[1] = std::string(40000, 'c');  // the editable drop-down
-  lines[2] = std::string(70000, 'm') + "Ж";
+  lines[Line::CoordinateSystem] = std::string(40000, 'c');  // the editable drop-down
+  lines[Line::SourceMaterial] = std::string(70000, 'm') + "Ж";
   topo::writeTextLines((tmp_.path / "sheet.psp").string(), lines);
   size_t shownSystem = 0, shownSource = 0;
   show((tmp_.path / "sheet.map").string(), [&](QDialog& d) {
     const PassportFields f = shown(d);
-    shownSystem = f[1].size();
-    shownSource = f[2].size();
+    shownSystem = f[Line::CoordinateSystem].size();
+    shownSource = f[Line::SourceMaterial].size();
     DialogDriver::click(d, "SaveBtn");
   });
   EXPECT_EQ(shownSystem, 40000u);

@@ -209,6 +209,23 @@ TEST_F(TrapDialog, ConvertersRefuseNumbersThatAreNotFinite) {
   }
 }
 
+// With more than one refused field the first in reading order is the one named: the
+// minutes before the seconds, B before L.
+TEST_F(TrapDialog, TheFirstRefusedFieldInReadingOrderIsNamed) {
+  show('N', 100000, "N-37-144", "", [&](QDialog& d) {
+    for (const auto& [field, text] : {std::pair{"Edit24", "52"},
+                                      {"Edit25", "39"},
+                                      {"Edit26", "1e400"},
+                                      {"Edit27", "nan"},
+                                      {"Edit28", "inf"},
+                                      {"Edit29", "-inf"}})
+      DialogDriver::type(d, field, text);
+    DialogDriver::click(d, "SpeedButton2");
+  });
+  EXPECT_EQ(driver_.messages(),
+            std::vector<std::string>{"BL → XY. Поле «B»: «1e400» не является конечным числом"});
+}
+
 // The users' decimal comma converts as the point does, in both converters.
 TEST_F(TrapDialog, ConvertersTakeTheDecimalComma) {
   const struct {

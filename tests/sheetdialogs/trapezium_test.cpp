@@ -48,6 +48,11 @@ class Krasovsky {
     const PJ_COORD out = proj_trans(pj_, PJ_FWD, proj_coord(L * 180 / kPi, B * 180 / kPi, 0, 0));
     return {out.xy.y, out.xy.x};
   }
+  // Latitude and longitude in radians of the northing X and the false-easted easting Y.
+  std::pair<double, double> bl(double X, double Y) const {
+    const PJ_COORD out = proj_trans(pj_, PJ_INV, proj_coord(Y, X, 0, 0));
+    return {out.lp.phi * kPi / 180, out.lp.lam * kPi / 180};
+  }
 
  private:
   PJ_CONTEXT* ctx_ = nullptr;
@@ -154,6 +159,67 @@ TEST_F(CornerCarry, SecondsAbove5995CarryIntoMinutesAndSixtyMinutesIntoDegrees) 
 TEST_F(CornerCarry, AZeroScaleIsAMathErrorNotAnInfiniteLength) {
   ASSERT_EQ(parse(100000, "N-37-144"), 1);
   EXPECT_THROW(topo::FillCornerTable(0), topo::MathError);
+}
+
+// --- The converters, against PROJ ---
+
+using Converters = sheettest::WithGeocalc;
+
+TEST_F(Converters, PlaneToGeographicTakesTheZoneFromTheMillionsOfY) {
+  struct {
+    double X, Y;
+    double meridianDeg;  // the zone's axial meridian: zone × 6 - 3
+    double easting;      // Y without the zone, false-easted
+  } const cases[] = {
+      {5800000, 7512345, 39, 512345},   // 12 345 m east of the axial meridian
+      {5763000, 7400000, 39, 400000},   // 100 km west of it
+      {4200000, 13600000, 75, 600000},  // a zone of two digits
+      {6000000, 12500000, 69, 500000},  // on the axial meridian
+      {5800000, 500000, -3, 500000},    // no zone in front: zone 0
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Y);
+    const topo::ZoneGeoPoint p = topo::zonePlaneToGeo(c.X, c.Y);
+    const auto [b, l] = Krasovsky(c.meridianDeg).bl(c.X, c.easting);
+    EXPECT_NEAR(p.B, b, 1e-9);
+    EXPECT_NEAR(p.L, l, 1e-9);
+  }
+  // On the axial meridian the longitude is the meridian itself.
+  EXPECT_NEAR(topo::zonePlaneToGeo(6000000, 12500000).L, rad(69), 1e-12);
+}
+
+TEST_F(Converters, GeographicToPlaneTakesTheZoneOfTheLongitudeDegrees) {
+  struct {
+    double b[3], l[3];
+    int32_t zone;
+    double meridianDeg;
+  } const cases[] = {
+      {{52, 30, 0}, {39, 0, 0}, 7, 39},        // on the axial meridian
+      {{52, 10, 0}, {41, 48, 45}, 7, 39},      // a corner of N-37-144-Б-в-4
+      {{52, 0, 0}, {36, 0, 0}, 7, 39},         // a zone's west edge belongs to it
+      {{52, 0, 0}, {35, 59, 59.9}, 6, 33},     // just west of it: the zone before
+      {{40, 30, 0}, {69, 30, 0}, 12, 69},      // 69 / 6 = 11.5
+      {{-33, 52, 0}, {151, 12, 30}, 26, 153},  // south of the equator
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.l[0] + c.l[1] / 60);
+    const topo::ZonePlanePoint p =
+        topo::geoToZonePlane(c.b[0], c.b[1], c.b[2], c.l[0], c.l[1], c.l[2]);
+    EXPECT_EQ(p.zone, c.zone);
+    const auto [x, y] = Krasovsky(c.meridianDeg)
+                            .xy(rad(std::fabs(c.b[0]), c.b[1], c.b[2]) * (c.b[0] < 0 ? -1 : 1),
+                                rad(c.l[0], c.l[1], c.l[2]));
+    EXPECT_NEAR(p.X, x, 0.001);
+    EXPECT_NEAR(p.Y, y, 0.001);
+  }
+  // On the axial meridian the easting is the false easting alone.
+  EXPECT_NEAR(topo::geoToZonePlane(52, 30, 0, 39, 0, 0).Y, 500000, 1e-6);
+}
+
+TEST(ZonedEasting, TheZoneABlankAndTheEastingToADecimetre) {
+  EXPECT_EQ(topo::zonedEastingText(7, 500000), " 7 500000.0");
+  EXPECT_EQ(topo::zonedEastingText(13, 612345.06), "13 612345.1");
+  EXPECT_EQ(topo::zonedEastingText(7, 87654.3), " 7 87654.3");
 }
 
 // --- Areas against GeographicLib and PROJ ---

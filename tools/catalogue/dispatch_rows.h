@@ -32,7 +32,7 @@ namespace dispatchrows {
 using namespace topo::ps;
 using topo::Canvas;
 
-inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
+using topo::kPi;
 
 // The arguments of one dispatcher call, and A as the dispatcher must compute it.
 struct Args {

@@ -3,13 +3,12 @@
 // in radians) or deg (the same angle in degrees).
 #pragma once
 
-#include <numbers>
-
 #include "catalogue_list.h"
+#include "numbers/pi.h"
 
 namespace topo::catalogue {
 
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
+constexpr double kDegPerRad = 180.0 / kPiDouble;
 
 }  // namespace topo::catalogue
 

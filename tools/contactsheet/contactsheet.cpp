@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "canvas/qt_canvas.h"
 #include "catalogue_list.h"
+#include "numbers/pi.h"
 #include "ui/application.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using topo::catalogue::Entry;
 
 constexpr int kSmall = 8, kLarge = 16;
-constexpr double kTurn = 30.0 * std::numbers::pi / 180.0;
+constexpr double kTurn = 30.0 * topo::kPiDouble / 180.0;
 constexpr int kColumns = 4, kRowsPerPage = 14;
 constexpr int kCellWidth = 380, kCellHeight = 140, kLabel = 20, kMargin = 24, kTitle = 36;
 // Centres of the four drawings within a cell: small and large upright, then small and

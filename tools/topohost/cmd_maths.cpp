@@ -10,13 +10,14 @@
 
 #include "args.h"
 #include "host.h"
+#include "numbers/pi.h"
 #include "text/text.h"
 
 namespace topohost {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = topo::kPiDouble;
 constexpr double kDeg = kPi / 180;
 constexpr double kFalseEasting = 500000.0;
 
