@@ -1,6 +1,7 @@
 // What a screen symbol drew on a recording canvas, in the form the tests compare.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,10 +27,15 @@ inline Script strokeOf(int x1, int y1, int x2, int y2) {
           "lineTo " + std::to_string(x2) + " " + std::to_string(y2)};
 }
 
-// The open circle of radius 2 at (x, y): an arc from and to the box's corner.
+// The open circle of radius 2 at (x, y): an arc from and to the box's corner. The
+// corners wrap in 32 bits, as the device sums do, so a circle at the edge of the range
+// is written as the symbol draws it.
 inline std::string circleAt(int x, int y) {
-  const std::string e = std::to_string(x + 2) + " " + std::to_string(y + 2);
-  return "arc " + std::to_string(x - 2) + " " + std::to_string(y - 2) + " " + e + " " + e + " " + e;
+  const auto at = [](int v, int d) {
+    return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d)));
+  };
+  const std::string e = at(x, 2) + " " + at(y, 2);
+  return "arc " + at(x, -2) + " " + at(y, -2) + " " + e + " " + e + " " + e;
 }
 
 inline Script join(std::initializer_list<Script> parts) {
