@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,9 +29,12 @@ enum class LineKind { River, Zigzag, Road };
 
 inline const char* lineKindName(LineKind k) {
   switch (k) {
-    case LineKind::River: return "river";
-    case LineKind::Zigzag: return "zigzag";
-    case LineKind::Road: return "road";
+    case LineKind::River:
+      return "river";
+    case LineKind::Zigzag:
+      return "zigzag";
+    case LineKind::Road:
+      return "road";
   }
   return "?";
 }
@@ -62,14 +66,15 @@ inline topo::TNn walk(LineRandom& rnd, int vertices, int minStep, int maxStep, d
   pts.reserve(static_cast<size_t>(vertices));
   double x = margin + rnd.uniform() * (kImageSize - 2 * margin);
   double y = margin + rnd.uniform() * (kImageSize - 2 * margin);
-  double heading = rnd.uniform() * 2 * M_PI;
+  double heading = rnd.uniform() * 2 * std::numbers::pi;
   pts.push_back({static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y))});
   while (static_cast<int>(pts.size()) < vertices) {
-    heading = freshDirection ? rnd.uniform() * 2 * M_PI : heading + (rnd.uniform() - 0.5) * turn;
+    heading = freshDirection ? rnd.uniform() * 2 * std::numbers::pi
+                             : heading + (rnd.uniform() - 0.5) * turn;
     const double step = rnd.between(minStep, maxStep);
     double nx = x + step * std::cos(heading), ny = y + step * std::sin(heading);
     if (nx < margin || nx > kImageSize - margin || ny < margin || ny > kImageSize - margin) {
-      heading += M_PI;
+      heading += std::numbers::pi;
       nx = x + step * std::cos(heading);
       ny = y + step * std::sin(heading);
       nx = std::clamp(nx, double(margin), double(kImageSize - margin));
@@ -86,9 +91,12 @@ inline topo::TNn walk(LineRandom& rnd, int vertices, int minStep, int maxStep, d
 
 inline topo::TNn makeLine(LineKind kind, LineRandom& rnd) {
   switch (kind) {
-    case LineKind::River: return walk(rnd, 2000, 1, 3, 0.9, false, 200);
-    case LineKind::Zigzag: return walk(rnd, 601, 8, 40, 0, true, 200);
-    case LineKind::Road: return walk(rnd, 11, 1000, 1000, 0.6, false, 200);
+    case LineKind::River:
+      return walk(rnd, 2000, 1, 3, 0.9, false, 200);
+    case LineKind::Zigzag:
+      return walk(rnd, 601, 8, 40, 0, true, 200);
+    case LineKind::Road:
+      return walk(rnd, 11, 1000, 1000, 0.6, false, 200);
   }
   return {};
 }
@@ -108,11 +116,20 @@ inline void replay(const topo::RecordingCanvas& rec, topo::Canvas& c) {
   for (const topo::Call& call : rec.calls()) {
     const auto& a = call.args;
     switch (call.op) {
-      case topo::Op::SetPen: c.setPen(call.pen); break;
-      case topo::Op::SetBrush: c.setBrush(call.brush); break;
-      case topo::Op::SetFont: break;
-      case topo::Op::MoveTo: c.moveTo(a[0], a[1]); break;
-      case topo::Op::LineTo: c.lineTo(a[0], a[1]); break;
+      case topo::Op::SetPen:
+        c.setPen(call.pen);
+        break;
+      case topo::Op::SetBrush:
+        c.setBrush(call.brush);
+        break;
+      case topo::Op::SetFont:
+        break;
+      case topo::Op::MoveTo:
+        c.moveTo(a[0], a[1]);
+        break;
+      case topo::Op::LineTo:
+        c.lineTo(a[0], a[1]);
+        break;
       case topo::Op::Polyline:
       case topo::Op::Polygon:
         pts.clear();
@@ -122,14 +139,30 @@ inline void replay(const topo::RecordingCanvas& rec, topo::Canvas& c) {
         else
           c.polygon(pts);
         break;
-      case topo::Op::Ellipse: c.ellipse(a[0], a[1], a[2], a[3]); break;
-      case topo::Op::Rectangle: c.rectangle(a[0], a[1], a[2], a[3]); break;
-      case topo::Op::FillRect: c.fillRect(a[0], a[1], a[2], a[3]); break;
-      case topo::Op::Arc: c.arc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); break;
-      case topo::Op::Chord: c.chord(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); break;
-      case topo::Op::Pie: c.pie(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); break;
-      case topo::Op::SetPixel: c.setPixel(a[0], a[1], call.color); break;
-      case topo::Op::TextOut: c.textOut(a[0], a[1], call.text); break;
+      case topo::Op::Ellipse:
+        c.ellipse(a[0], a[1], a[2], a[3]);
+        break;
+      case topo::Op::Rectangle:
+        c.rectangle(a[0], a[1], a[2], a[3]);
+        break;
+      case topo::Op::FillRect:
+        c.fillRect(a[0], a[1], a[2], a[3]);
+        break;
+      case topo::Op::Arc:
+        c.arc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+        break;
+      case topo::Op::Chord:
+        c.chord(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+        break;
+      case topo::Op::Pie:
+        c.pie(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+        break;
+      case topo::Op::SetPixel:
+        c.setPixel(a[0], a[1], call.color);
+        break;
+      case topo::Op::TextOut:
+        c.textOut(a[0], a[1], call.text);
+        break;
     }
   }
 }

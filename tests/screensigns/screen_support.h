@@ -32,7 +32,8 @@ inline Script strokeOf(int x1, int y1, int x2, int y2) {
 // is written as the symbol draws it.
 inline std::string circleAt(int x, int y) {
   const auto at = [](int v, int d) {
-    return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d)));
+    return std::to_string(
+        static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d)));
   };
   const std::string e = at(x, 2) + " " + at(y, 2);
   return "arc " + at(x, -2) + " " + at(y, -2) + " " + e + " " + e + " " + e;

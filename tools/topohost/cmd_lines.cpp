@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 #include <span>
 #include <string>
 #include <vector>
@@ -133,15 +134,15 @@ int runLines(const std::vector<std::string>& args) {
   const auto arier = fnB("strlkarier");
   const auto avan = fnB("strlkavan");
   const std::vector<std::pair<std::string, Element>> elements = {
-      {"PrnOtks 10",
-       [=](Canvas& c, double x, double y, double a) { otks(c, x, y, 10, a + M_PI / 2); }},
-      {"PrnOtksUkrp 8, R 2",
-       [=](Canvas& c, double x, double y, double a) { ukrp(c, x, y, 8, a + M_PI / 2, 2); }},
-      {"BeregUkrp 8, R 3",
-       [=](Canvas& c, double x, double y, double a) { bereg(c, x, y, 8, a + M_PI / 2, 3); }},
+      {"PrnOtks 10", [=](Canvas& c, double x, double y,
+                         double a) { otks(c, x, y, 10, a + std::numbers::pi / 2); }},
+      {"PrnOtksUkrp 8, R 2", [=](Canvas& c, double x, double y,
+                                 double a) { ukrp(c, x, y, 8, a + std::numbers::pi / 2, 2); }},
+      {"BeregUkrp 8, R 3", [=](Canvas& c, double x, double y,
+                               double a) { bereg(c, x, y, 8, a + std::numbers::pi / 2, 3); }},
       {"CircleM 4", [=](Canvas& c, double x, double y, double) { circle(c, x, y, 4); }},
-      {"Tramvay 8 across",
-       [=](Canvas& c, double x, double y, double a) { fn5("Tramvay")(c, x, y, 8, a + M_PI / 2); }},
+      {"Tramvay 8 across", [=](Canvas& c, double x, double y,
+                               double a) { fn5("Tramvay")(c, x, y, 8, a + std::numbers::pi / 2); }},
       {"Krest 7", [=](Canvas& c, double x, double y, double a) { fn5("Krest")(c, x, y, 7, a); }},
       {"Monorels 12",
        [=](Canvas& c, double x, double y, double a) { fn5("Monorels")(c, x, y, 12, a); }},
@@ -168,8 +169,8 @@ int runLines(const std::vector<std::string>& args) {
        [=](Canvas& c, double x, double y, double a) { otmelNew(c, x, y, 9, a, 2); }},
       {"PrnOtmel 24, D 3",
        [=](Canvas& c, double x, double y, double a) { otmel(c, x, y, 24, a, 3); }},
-      {"Perekat R 10",
-       [=](Canvas& c, double x, double y, double a) { perekat(c, x, y, 10, a, a + M_PI / 2); }},
+      {"Perekat R 10", [=](Canvas& c, double x, double y,
+                           double a) { perekat(c, x, y, 10, a, a + std::numbers::pi / 2); }},
       {"PrnRodnikL 4",
        [=](Canvas& c, double x, double y, double a) {
          rodnik(c, static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y)), 4,

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <span>
 #include <string>
 #include <vector>
@@ -103,7 +104,7 @@ int runPoles(const std::vector<std::string>& args) {
   cells.push_back({"CimetierPrn, a break, a pentagon", [=](Canvas& c, int32_t x, int32_t y) {
                      std::vector<Vertex> v;
                      for (int i = 0; i <= 5; ++i) {
-                       const double a = -M_PI / 2 + 2 * M_PI * (i % 5) / 5;
+                       const double a = -std::numbers::pi / 2 + 2 * std::numbers::pi * (i % 5) / 5;
                        v.push_back({x + static_cast<int32_t>(std::lround(85 * std::cos(a))),
                                     y + static_cast<int32_t>(std::lround(85 * std::sin(a)))});
                      }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -79,7 +80,7 @@ RDn mapOf(RNn p) { return {-static_cast<double>(p.Y), static_cast<double>(p.X)};
 Line threeOnCircle(int32_t cx, int32_t cy) {
   Line l;
   for (double deg : {-80.0, 30.0, 150.0}) {
-    const double a = deg * M_PI / 180;
+    const double a = deg * std::numbers::pi / 180;
     l.push_back({cx + static_cast<int32_t>(std::lround(70 * std::cos(a))),
                  cy + static_cast<int32_t>(std::lround(70 * std::sin(a)))});
   }
@@ -176,7 +177,7 @@ int runScreen(const std::vector<std::string>& args) {
   const auto rodnik = ss.fn<topokit::RodnikLFn>(topokit::kRodnikL);
   cells.push_back({"RodnikL 6, 0 and 60 degrees", [=](Canvas& c, int32_t x, int32_t y) {
                      rodnik(c, x - 50, y - 40, 6, 0.0);
-                     rodnik(c, x + 40, y - 40, 6, M_PI / 3);
+                     rodnik(c, x + 40, y - 40, 6, std::numbers::pi / 3);
                    }});
   const auto eshl = ss.fn<topokit::EshlLineDispFn>(topokit::kEshlLineDisp);
   cells.push_back({"EshlLineDisp", [=](Canvas& c, int32_t x, int32_t y) { eshl(c, x - 120, y); }});

@@ -1,6 +1,7 @@
 // topohost singles: the nine single point symbols on one labelled sheet.
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "args.h"
 #include "canvas/canvas.h"
@@ -13,7 +14,7 @@ namespace {
 
 using topo::Canvas;
 
-constexpr double kDeg = M_PI / 180.0;
+constexpr double kDeg = std::numbers::pi / 180.0;
 
 int runSingles(const std::vector<std::string>& args) {
   requireOutputs(args, 1);
