@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "region_corners.h"
+#include "ui/form.h"
 
 namespace topo {
 
