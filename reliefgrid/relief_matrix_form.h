@@ -1,11 +1,10 @@
 // The relief-matrix dialog: the grid step and the contour interval of the relief matrix,
 // and whether spot heights are refined by interpolation. The form lives only during the
-// call; its OK byte (relief_matrix.h) lives with the library between calls. The close box,
-// like Escape, acts as the Cancel button, so a dismissed dialog never hands back an
-// earlier call's 1.
+// call; its OK byte lives with the library between calls. The close box, like Escape,
+// acts as the Cancel button, so a dismissed dialog never hands back an earlier call's 1.
 #pragma once
 
-#include "relief_matrix.h"
+#include "relief_matrix_state.h"
 #include "ui/form.h"
 
 class QFrame;

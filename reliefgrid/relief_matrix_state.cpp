@@ -1,4 +1,4 @@
-#include "relief_matrix.h"
+#include "relief_matrix_state.h"
 
 namespace topo {
 
