@@ -1,11 +1,6 @@
 #include "ui/message.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QWidget>
 #include <cstdio>
-
-#include "ui/application.h"
 
 namespace topo {
 
@@ -16,23 +11,19 @@ MessageSink& sink() {
   return s;
 }
 
+// A function-local static, so that a presenter installed by another object's static
+// initialiser is never overwritten by this file's own initialisation.
+MessagePresenter& presenter() {
+  static MessagePresenter p = nullptr;
+  return p;
+}
+
 void show(const std::string& text, bool error) {
   if (sink()) {
     sink()(text);
     return;
   }
-  if (guiRunning()) {
-    QWidget* parent = QApplication::activeModalWidget();
-    if (parent == nullptr) parent = QApplication::activeWindow();
-    // The texts name files, layers and what the user typed: shown as they are, never
-    // as markup (a rich text would fetch the images it names).
-    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information,
-                    QApplication::applicationDisplayName(), QString::fromStdString(text),
-                    QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    return;
-  }
+  if (presenter() != nullptr && presenter()(text, error)) return;
   std::fprintf(stderr, "%s\n", text.c_str());
   std::fflush(stderr);
 }
@@ -47,5 +38,7 @@ MessageSink setMessageSink(MessageSink s) {
   sink() = std::move(s);
   return old;
 }
+
+void setMessagePresenter(MessagePresenter p) { presenter() = p; }
 
 }  // namespace topo

@@ -12,7 +12,6 @@
 
 #include "canvas/canvas.h"
 #include "export.h"
-#include "ui/form.h"
 
 namespace topo {
 

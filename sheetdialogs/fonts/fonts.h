@@ -9,7 +9,6 @@
 #include <string>
 
 #include "export.h"
-#include "ui/form.h"
 
 namespace topo {
 

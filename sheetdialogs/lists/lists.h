@@ -4,4 +4,3 @@
 #include <topokit/sheetdialogs.h>
 
 #include "export.h"
-#include "ui/form.h"

@@ -15,7 +15,6 @@
 #include "dvarglob.h"
 #include "export.h"
 #include "orientation.h"
-#include "ui/form.h"
 
 namespace topo {
 

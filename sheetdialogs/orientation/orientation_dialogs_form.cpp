@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "orientation_dialogs.h"
+#include "ui/form.h"
 #include "ui/qstrings.h"
 
 namespace topo {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "export.h"
-#include "ui/form.h"
 
 namespace topo {
 class TParerSizeFrm;

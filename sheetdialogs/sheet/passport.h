@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "export.h"
-#include "ui/form.h"
 
 namespace topo {
 

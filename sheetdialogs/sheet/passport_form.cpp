@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "passport.h"
+#include "ui/form.h"
 #include "ui/qstrings.h"
 
 namespace topo {

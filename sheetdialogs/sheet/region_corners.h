@@ -13,7 +13,6 @@
 
 #include "dvarglob.h"
 #include "export.h"
-#include "ui/form.h"
 
 namespace topo {
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "region_corners.h"
+#include "ui/form.h"
 #include "ui/qstrings.h"
 
 namespace topo {

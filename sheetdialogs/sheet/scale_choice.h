@@ -11,7 +11,6 @@
 #include <string>
 
 #include "export.h"
-#include "ui/form.h"
 
 namespace topo {
 

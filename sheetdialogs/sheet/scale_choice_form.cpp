@@ -16,6 +16,7 @@
 
 #include "dvarglob.h"
 #include "scale_choice.h"
+#include "ui/form.h"
 #include "ui/qstrings.h"
 
 namespace topo {

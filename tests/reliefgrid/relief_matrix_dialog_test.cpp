@@ -14,7 +14,7 @@
 
 #include "dialog_driver.h"
 #include "plugins.h"
-#include "relief_matrix.h"
+#include "relief_matrix_form.h"
 
 namespace {
 

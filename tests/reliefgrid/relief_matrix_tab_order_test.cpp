@@ -10,7 +10,7 @@
 
 #include "dialog_driver.h"
 #include "focus_walk.h"
-#include "relief_matrix.h"
+#include "relief_matrix_form.h"
 
 namespace {
 

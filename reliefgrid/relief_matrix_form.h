@@ -4,11 +4,7 @@
 // acts as the Cancel button, so a dismissed dialog never hands back an earlier call's 1.
 #pragma once
 
-#include <topokit/reliefgrid.h>
-
-#include <cstdint>
-
-#include "export.h"
+#include "relief_matrix_state.h"
 #include "ui/form.h"
 
 class QFrame;
@@ -18,9 +14,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace topo {
-
-// 1 after OK, 0 after Cancel; 0 when the library is loaded. Only the two buttons write it.
-extern uint8_t MatrizaOk;
 
 class TMatrizaForm : public Form {
  public:
@@ -42,9 +35,4 @@ class TMatrizaForm : public Form {
   QPushButton* BitBtn2;
 };
 
-}  // namespace topo
-
-// The function types under which the tests and the host look these exports up.
-namespace topo {
-using topokit::ShowMatrzFrmFn;
 }  // namespace topo

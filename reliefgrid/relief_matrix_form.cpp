@@ -1,4 +1,4 @@
-#include "relief_matrix.h"
+#include "relief_matrix_form.h"
 
 #include <QFont>
 #include <QFrame>
@@ -15,8 +15,6 @@
 #include "ui/qstrings.h"
 
 namespace topo {
-
-uint8_t MatrizaOk = 0;
 
 namespace {
 

@@ -5,6 +5,8 @@
 // raised outside a handler (by the export's own code) still reaches the caller.
 #pragma once
 
+#include <topokit/types.h>
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QHash>
@@ -25,9 +27,6 @@ class QLineEdit;
 class QWindow;
 
 namespace topo {
-
-// The host's window: a native window id, 0 for none.
-using WindowHandle = uintptr_t;
 
 class Form : public QDialog {
  public:
