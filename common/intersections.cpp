@@ -1,9 +1,11 @@
 // Intersections of lines and segments, hit tests, point-in-polygon tests and the
 // distance sort. Lengths and directions all come from Dirug.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dmatemat.h"
 #include "numbers/numbers.h"
@@ -221,23 +223,34 @@ void SortMaxT(int32_t N, std::span<RPoint24> A) {
   if (static_cast<size_t>(N) > A.size())
     throw std::out_of_range("SortMaxT: " + std::to_string(N) + " points asked of an array of " +
                             std::to_string(A.size()));
-  std::vector<double> D(static_cast<size_t>(N));
-  for (int32_t i = 0; i < N; ++i) {
+  const size_t n = static_cast<size_t>(N);
+  // Each point's distance from the first, with its place.
+  std::vector<std::pair<double, size_t>> d(n);
+  for (size_t i = 0; i < n; ++i) {
     const long double dx = static_cast<long double>(A[i].X) - A[0].X;
     const long double dy = static_cast<long double>(A[i].Y) - A[0].Y;
-    D[i] = static_cast<double>(std::sqrt(dx * dx + dy * dy));
+    d[i] = {static_cast<double>(std::sqrt(dx * dx + dy * dy)), i};
   }
-  for (int32_t pass = 0; pass < N - 1; ++pass) {
-    bool swapped = false;
-    for (int32_t i = 1; i < N; ++i) {
-      if (D[i] < D[i - 1]) {
-        std::swap(D[i], D[i - 1]);
-        std::swap(A[i], A[i - 1]);
-        swapped = true;
-      }
+  // The bubble passes swap two neighbours only when the later one is strictly nearer, so
+  // equal distances keep their order; a distance that is not a number (a coordinate that
+  // is not, or two infinities) compares with nothing, so such a point never moves and no
+  // point passes it. Every run between such points thus ends in the stable order of its
+  // distances, which a stable sort gives in O(n log n).
+  const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
+  for (size_t from = 0; from < n;) {
+    if (std::isnan(d[from].first)) {
+      ++from;
+      continue;
     }
-    if (!swapped) break;
+    size_t to = from;
+    while (to < n && !std::isnan(d[to].first)) ++to;
+    std::stable_sort(d.begin() + static_cast<std::ptrdiff_t>(from),
+                     d.begin() + static_cast<std::ptrdiff_t>(to), nearer);
+    from = to;
   }
+  std::vector<RPoint24> sorted(n);
+  for (size_t i = 0; i < n; ++i) sorted[i] = A[d[i].second];
+  std::copy(sorted.begin(), sorted.end(), A.begin());
 }
 
 }  // namespace topo

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "dmatemat.h"
 #include "numbers/errors.h"
@@ -232,6 +235,62 @@ TEST(SortMaxT, ByDistanceFromTheFirstKeepingTies) {
   topo::SortMaxT(2, b);  // only the first two take part
   EXPECT_EQ(b[1].X, -1);
   EXPECT_THROW(topo::SortMaxT(4, b), std::out_of_range);
+}
+
+// The steps as the original takes them: the distances, then bubble passes that swap
+// neighbours when the later one is strictly nearer, until a pass swaps nothing.
+std::vector<int> bubbleOrder(const std::vector<topo::RPoint24>& a) {
+  const size_t n = a.size();
+  std::vector<double> d(n);
+  std::vector<int> order(n);
+  for (size_t i = 0; i < n; ++i) {
+    const double dx = a[i].X - a[0].X, dy = a[i].Y - a[0].Y;  // exact on this grid
+    d[i] = std::sqrt(dx * dx + dy * dy);
+    order[i] = static_cast<int>(i);
+  }
+  for (size_t pass = 0; pass + 1 < n; ++pass) {
+    bool swapped = false;
+    for (size_t i = 1; i < n; ++i)
+      if (d[i] < d[i - 1]) {
+        std::swap(d[i], d[i - 1]);
+        std::swap(order[i], order[i - 1]);
+        swapped = true;
+      }
+    if (!swapped) break;
+  }
+  return order;
+}
+
+// Points on a small grid, so that many lie at one distance; some whose distance is no
+// number (a NaN coordinate, or an infinity less an infinity), which the passes never
+// move, and some at an infinite distance.
+TEST(SortMaxT, EqualsTheBubblePassesOnTiesAndOnDistancesThatAreNoNumber) {
+  std::mt19937_64 rng(3);
+  std::uniform_int_distribution<int> c(-4, 4), odd(0, 30), size(2, 400);
+  const double inf = std::numeric_limits<double>::infinity();
+  for (int round = 0; round < 300; ++round) {
+    std::vector<topo::RPoint24> a(static_cast<size_t>(size(rng)));
+    for (size_t i = 0; i < a.size(); ++i) {
+      a[i].X = c(rng) * 0.5;
+      a[i].Y = c(rng);
+      const int o = odd(rng);
+      if (o == 0) a[i].X = NAN;
+      if (o == 1) a[i].Y = inf;
+      if (o == 2) a[i].X = -inf;
+      a[i].Rest[0] = static_cast<uint8_t>(i);
+      a[i].Rest[1] = static_cast<uint8_t>(i >> 8);
+    }
+    if (round % 50 == 7) a[0].X = inf;  // every distance is then no number or infinite
+    const std::vector<int> want = bubbleOrder(a);
+    std::vector<topo::RPoint24> b = a;
+    b.push_back({7, 7, {9, 9}});  // beyond N: untouched
+    topo::SortMaxT(static_cast<int32_t>(a.size()), b);
+    for (size_t i = 0; i < a.size(); ++i) {
+      ASSERT_EQ(b[i].Rest[0] | b[i].Rest[1] << 8, want[i]) << "round " << round << " at " << i;
+      ASSERT_EQ(std::memcmp(&b[i], &a[static_cast<size_t>(want[i])], sizeof b[i]), 0);
+    }
+    EXPECT_EQ(b.back().Rest[0], 9);
+  }
 }
 
 }  // namespace
