@@ -134,6 +134,7 @@ void numberedSheet(double n, double perRow, double h, double w, double southDeg,
 }  // namespace
 
 void ParseNomen(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
+  const GeocalcCall geocalc;
   Ok = 1;
   QString s = QString::fromStdString(Nomen) + QLatin1Char('-');
   char16_t c = s.at(0).unicode();
@@ -187,6 +188,7 @@ void ParseNomen(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
 }
 
 void ParseNomenLocal(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
+  const GeocalcCall geocalc;
   Ok = 1;
   const double originB = CallRad2(34, 50, 0);
   const double originL = CallRad2(56, 1, 0);
