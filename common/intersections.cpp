@@ -58,10 +58,11 @@ bool foot(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Px, int32_t Py
 }
 
 // The normal equations of the two lines P1P2 and P3P4: for each, the normal n with a
-// zero component replaced by kTilt and c = -Pa.n; A = sum n n^T, Bv = sum -c n.
+// zero component replaced by kTilt and c = -Pa.n; A = sum n n^T, Bv = sum -c n. The sums
+// start from 0 and take the lines in order, in registers; only the 2 by 2 block and the
+// two elements that the solve reads are written.
 void normalEquations(const double (&x)[4], const double (&y)[4], TMatrix5& A, TVector5& Bv) {
-  A = {};
-  Bv = {};
+  long double a00 = 0, a01 = 0, a10 = 0, a11 = 0, b0 = 0, b1 = 0;
   for (int line = 0; line < 2; ++line) {
     const int a = 2 * line, b = 2 * line + 1;
     double nx = y[b] - y[a], ny = x[a] - x[b];
@@ -69,13 +70,19 @@ void normalEquations(const double (&x)[4], const double (&y)[4], TMatrix5& A, TV
     if (ny == 0) ny = kTilt;
     const double c = static_cast<double>(-static_cast<long double>(x[a]) * nx -
                                          static_cast<long double>(y[a]) * ny);
-    A[0][0] += static_cast<long double>(nx) * nx;
-    A[0][1] += static_cast<long double>(nx) * ny;
-    A[1][0] += static_cast<long double>(ny) * nx;
-    A[1][1] += static_cast<long double>(ny) * ny;
-    Bv[0] += -static_cast<long double>(c) * nx;
-    Bv[1] += -static_cast<long double>(c) * ny;
+    a00 += static_cast<long double>(nx) * nx;
+    a01 += static_cast<long double>(nx) * ny;
+    a10 += static_cast<long double>(ny) * nx;
+    a11 += static_cast<long double>(ny) * ny;
+    b0 += -static_cast<long double>(c) * nx;
+    b1 += -static_cast<long double>(c) * ny;
   }
+  A[0][0] = a00;
+  A[0][1] = a01;
+  A[1][0] = a10;
+  A[1][1] = a11;
+  Bv[0] = b0;
+  Bv[1] = b1;
 }
 
 // The crossing of the lines P1P2 and P3P4 through the normal equations.

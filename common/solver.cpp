@@ -11,17 +11,23 @@ namespace topo {
 namespace {
 constexpr int kSolves = 3;
 constexpr long double kResidual = 1e-9L;
-}  // namespace
 
-void MGAUSS(uint8_t N, const TMatrix5& A, const TVector5& Bv, TVector5& X) {
-  if (N > 5)
-    throw MathError("MGAUSS: " + std::to_string(N) + " unknowns; at most 5 fit the matrix");
-  const int n = N;
-  TMatrix5 a = A;
-  TVector5 b = Bv;
+// The elimination for n unknowns, kN of them when kN is not 0: the two of every
+// crossing of lines then run as unrolled code, with the same operations in the same
+// order. Only the
+// first n rows and columns are read, and only the first n elements of X written.
+template <int kN>
+void solve(int count, const TMatrix5& A, const TVector5& Bv, TVector5& X) {
+  const int n = kN > 0 ? kN : count;
+  TMatrix5 a;
+  TVector5 b;
   double a0[5][5], b0[5];
   for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) a0[i][j] = static_cast<double>(A[i][j]);
+    for (int j = 0; j < n; ++j) {
+      a[i][j] = A[i][j];
+      a0[i][j] = static_cast<double>(A[i][j]);
+    }
+    b[i] = Bv[i];
     b0[i] = static_cast<double>(Bv[i]);
     X[i] = 0;
   }
@@ -47,14 +53,24 @@ void MGAUSS(uint8_t N, const TMatrix5& A, const TVector5& Bv, TVector5& X) {
       for (int j = 0; j < n; ++j) s = static_cast<double>(s + b[j] * a0[i][j]);
       b0[i] = static_cast<double>(b0[i] - s);
     }
-    if (solve == kSolves) return;
     bool small = true;
     for (int i = 0; i < n; ++i) {
       b[i] = b0[i];
       if (std::fabs(b0[i]) > kResidual) small = false;
     }
-    if (small) return;
+    if (solve == kSolves || small) break;
   }
+}
+
+}  // namespace
+
+void MGAUSS(uint8_t N, const TMatrix5& A, const TVector5& Bv, TVector5& X) {
+  if (N > 5)
+    throw MathError("MGAUSS: " + std::to_string(N) + " unknowns; at most 5 fit the matrix");
+  if (N == 2)
+    solve<2>(N, A, Bv, X);
+  else
+    solve<0>(N, A, Bv, X);
 }
 
 }  // namespace topo
