@@ -62,7 +62,8 @@ bool foot(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Px, int32_t Py
 // start from 0 and take the lines in order, in registers; only the 2 by 2 block and the
 // two elements that the solve reads are written.
 void normalEquations(const double (&x)[4], const double (&y)[4], TMatrix5& A, TVector5& Bv) {
-  long double a00 = 0, a01 = 0, a10 = 0, a11 = 0, b0 = 0, b1 = 0;
+  long double a00 = 0, a01 = 0, a11 = 0, b0 = 0, b1 = 0;
+#pragma GCC unroll 2
   for (int line = 0; line < 2; ++line) {
     const int a = 2 * line, b = 2 * line + 1;
     double nx = y[b] - y[a], ny = x[a] - x[b];
@@ -72,14 +73,13 @@ void normalEquations(const double (&x)[4], const double (&y)[4], TMatrix5& A, TV
                                          static_cast<long double>(y[a]) * ny);
     a00 += static_cast<long double>(nx) * nx;
     a01 += static_cast<long double>(nx) * ny;
-    a10 += static_cast<long double>(ny) * nx;
     a11 += static_cast<long double>(ny) * ny;
     b0 += -static_cast<long double>(c) * nx;
     b1 += -static_cast<long double>(c) * ny;
   }
   A[0][0] = a00;
   A[0][1] = a01;
-  A[1][0] = a10;
+  A[1][0] = a01;  // ny nx is nx ny: a product does not depend on the order of its factors
   A[1][1] = a11;
   Bv[0] = b0;
   Bv[1] = b1;
