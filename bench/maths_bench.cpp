@@ -393,14 +393,18 @@ BENCHMARK(BM_SortMaxT)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
-// Keeps every run's time per iteration, for the ratios at the end.
+// Keeps the best time per iteration of each benchmark over its repetitions (the machine
+// is shared), for the ratios at the end.
 class Recorder : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        ns[r.benchmark_name()] =
+      if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
+        const double t =
             r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
+        const auto [at, fresh] = ns.emplace(r.run_name.str(), t);
+        if (!fresh) at->second = std::min(at->second, t);
+      }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> ns;
@@ -419,7 +423,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Recorder rec;
   benchmark::RunSpecifiedBenchmarks(&rec);
-  std::printf("\nratios (aim <= 1.0)\n");
+  std::printf("\nratios, best of the repetitions (aim <= 1.0)\n");
   for (const char* m : {"1000", "100", "10", "2"})
     ratio(rec, (std::string("BLMap 1:") + m + " 000 / PROJ forward").c_str(),
           std::string("BM_BLMap/") + m, "BM_ProjForward");
