@@ -1,6 +1,8 @@
 // Intersections of lines and segments, hit tests, point-in-polygon tests and the
 // distance sort. Lengths and directions all come from Dirug.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -57,32 +59,36 @@ bool foot(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Px, int32_t Py
   return true;
 }
 
-// The normal equations of the two lines P1P2 and P3P4: for each, the normal n with a
-// zero component replaced by kTilt and c = -Pa.n; A = sum n n^T, Bv = sum -c n. The sums
-// start from 0 and take the lines in order, in registers; only the 2 by 2 block and the
-// two elements that the solve reads are written.
+// The terms of the line PaPb in the normal equations: its normal n with a zero component
+// replaced by kTilt and c = -Pa.n; the sums of the equations take n n^T and -c n.
+struct LineTerms {
+  double nx, ny, c;
+  long double nxnx() const { return static_cast<long double>(nx) * nx; }
+  long double nxny() const { return static_cast<long double>(nx) * ny; }
+  long double nyny() const { return static_cast<long double>(ny) * ny; }
+  long double cnx() const { return -static_cast<long double>(c) * nx; }
+  long double cny() const { return -static_cast<long double>(c) * ny; }
+};
+
+LineTerms lineTerms(double xa, double ya, double xb, double yb) {
+  double nx = yb - ya, ny = xa - xb;
+  if (nx == 0) nx = kTilt;
+  if (ny == 0) ny = kTilt;
+  return {
+      nx, ny,
+      static_cast<double>(-static_cast<long double>(xa) * nx - static_cast<long double>(ya) * ny)};
+}
+
+// The normal equations of the two lines P1P2 and P3P4, summed from 0 in that order; only
+// the 2 by 2 block and the two elements that the solve reads are written.
 void normalEquations(const double (&x)[4], const double (&y)[4], TMatrix5& A, TVector5& Bv) {
-  long double a00 = 0, a01 = 0, a11 = 0, b0 = 0, b1 = 0;
-#pragma GCC unroll 2
-  for (int line = 0; line < 2; ++line) {
-    const int a = 2 * line, b = 2 * line + 1;
-    double nx = y[b] - y[a], ny = x[a] - x[b];
-    if (nx == 0) nx = kTilt;
-    if (ny == 0) ny = kTilt;
-    const double c = static_cast<double>(-static_cast<long double>(x[a]) * nx -
-                                         static_cast<long double>(y[a]) * ny);
-    a00 += static_cast<long double>(nx) * nx;
-    a01 += static_cast<long double>(nx) * ny;
-    a11 += static_cast<long double>(ny) * ny;
-    b0 += -static_cast<long double>(c) * nx;
-    b1 += -static_cast<long double>(c) * ny;
-  }
-  A[0][0] = a00;
-  A[0][1] = a01;
-  A[1][0] = a01;  // ny nx is nx ny: a product does not depend on the order of its factors
-  A[1][1] = a11;
-  Bv[0] = b0;
-  Bv[1] = b1;
+  const LineTerms p = lineTerms(x[0], y[0], x[1], y[1]), q = lineTerms(x[2], y[2], x[3], y[3]);
+  A[0][0] = 0.0L + p.nxnx() + q.nxnx();
+  A[0][1] = 0.0L + p.nxny() + q.nxny();
+  A[1][0] = A[0][1];  // ny nx is nx ny: a product does not depend on the order of its factors
+  A[1][1] = 0.0L + p.nyny() + q.nyny();
+  Bv[0] = 0.0L + p.cnx() + q.cnx();
+  Bv[1] = 0.0L + p.cny() + q.cny();
 }
 
 // The crossing of the lines P1P2 and P3P4 through the normal equations.
@@ -148,6 +154,46 @@ void DoisLine(double X1, double Y1, double X2, double Y2, double X3, double Y3, 
   const RDn ring[5] = {{X3, Y3}, {X2, Y2}, {X4, Y4}, {X1, Y1}, {X3, Y3}};
   double rx = 0, ry = 0;
   crossingInRing(X1, Y1, X2, Y2, X3, Y3, X4, Y4, ring, rx, ry, X, Y, Found);
+}
+
+EdgeCrossings::EdgeCrossings(double X1, double Y1, double X2, double Y2)
+    : x1_(X1), y1_(Y1), x2_(X2), y2_(Y2) {
+  const LineTerms e = lineTerms(X1, Y1, X2, Y2);
+  edge_[0] = 0.0L + e.nxnx();
+  edge_[1] = 0.0L + e.nxny();
+  edge_[2] = 0.0L + e.nyny();
+  edge_[3] = 0.0L + e.cnx();
+  edge_[4] = 0.0L + e.cny();
+}
+
+void EdgeCrossings::cross(double X3, double Y3, double X4, double Y4, double& X, double& Y,
+                          bool& Found) {
+  Found = false;
+  const LineTerms t = lineTerms(X3, Y3, X4, Y4);
+  // The matrix is the edge's sums and the terms of this normal: the same normal, the same
+  // matrix and pivots.
+  if (!have_ || std::bit_cast<uint64_t>(t.nx) != std::bit_cast<uint64_t>(normal_[0]) ||
+      std::bit_cast<uint64_t>(t.ny) != std::bit_cast<uint64_t>(normal_[1])) {
+    have_ = false;
+    const long double a00 = edge_[0] + t.nxnx(), a01 = edge_[1] + t.nxny(),
+                      a11 = edge_[2] + t.nyny();
+    first_ = pivots2(a00, a01, a01, a11);
+    a0_[0][0] = static_cast<double>(a00);
+    a0_[0][1] = a0_[1][0] = static_cast<double>(a01);
+    a0_[1][1] = static_cast<double>(a11);
+    haveLater_ = false;
+    normal_ = {t.nx, t.ny};
+    have_ = true;
+  }
+  TVector5 R;
+  solve2(first_, a0_, later_, haveLater_, edge_[3] + t.cnx(), edge_[4] + t.cny(), R);
+  const double rx = static_cast<double>(R[0]), ry = static_cast<double>(R[1]);
+  const RDn ring[5] = {{X3, Y3}, {x2_, y2_}, {X4, Y4}, {x1_, y1_}, {X3, Y3}};
+  if (BoundedD(rx, ry, ring)) {
+    X = rx;
+    Y = ry;
+    Found = true;
+  }
 }
 
 void CroiserNaz(double X1, double Y1, double X2, double Y2, double& Px, double& Py, double Tol,

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "dmatemat.h"
@@ -87,6 +89,58 @@ TEST(DoisLine, ParallelSegmentsFaultOrMiss) {
     EXPECT_EQ(x, -1);
   } catch (const topo::MathError&) {
   }
+}
+
+// The crossings of one edge with many probes, its pivots kept while the probes' direction
+// repeats, are DoisLine's to the bit, faults included: probes across slanting and
+// upright edges, at one direction and then at changing ones, and parallel to the edge.
+TEST(EdgeCrossings, EveryProbeAsDoisLineGivesIt) {
+  std::mt19937_64 rng(23);
+  std::uniform_real_distribution<double> u(-1, 1);
+  int found = 0, faults = 0;
+  for (int edge = 0; edge < 200; ++edge) {
+    const double x1 = 4e6 + 1e5 * u(rng), y1 = 5e5 + 1e5 * u(rng);
+    const double x2 = x1 - 5000 * (1 + u(rng)), y2 = y1 + (edge % 3 == 0 ? 0 : 30 * u(rng));
+    topo::EdgeCrossings e(x1, y1, x2, y2);
+    for (int k = 0; k < 40; ++k) {
+      const double step = k < 20 ? 1000 : 100 + 1000 * (1 + u(rng));
+      const double x = x1 - k * 250.0, y = y1 + (k % 7 == 3 ? 1e4 : 0);
+      double p[4] = {x, y - 2 * step, x, y + 2 * step};
+      if (k % 11 == 5) p[0] = x1, p[1] = y1, p[2] = x2, p[3] = y2;  // along the edge itself
+      double xa = -1, ya = -1, xb = -1, yb = -1;
+      bool fa = true, fb = true;
+      std::string ea, eb;
+      try {
+        topo::DoisLine(x1, y1, x2, y2, p[0], p[1], p[2], p[3], xa, ya, fa);
+      } catch (const topo::MathError& err) {
+        ea = err.what();
+      }
+      try {
+        e.cross(p[0], p[1], p[2], p[3], xb, yb, fb);
+      } catch (const topo::MathError& err) {
+        eb = err.what();
+      }
+      ASSERT_EQ(eb, ea) << edge << " " << k;
+      if (!ea.empty()) {
+        ++faults;
+        continue;
+      }
+      ASSERT_EQ(fb, fa) << edge << " " << k;
+      ASSERT_EQ(std::memcmp(&xa, &xb, sizeof xa), 0) << edge << " " << k;
+      ASSERT_EQ(std::memcmp(&ya, &yb, sizeof ya), 0) << edge << " " << k;
+      found += fa;
+    }
+  }
+  EXPECT_GT(found, 2000);
+  EXPECT_GT(faults, 0);  // the probes along the edge itself
+  // The worked crossing.
+  topo::EdgeCrossings e(0, 0, 10, 10);
+  double x = 0, y = 0;
+  bool f = false;
+  e.cross(0, 10, 10, 0, x, y, f);
+  EXPECT_TRUE(f);
+  EXPECT_NEAR(x, 5, 1e-9);
+  EXPECT_NEAR(y, 5, 1e-9);
 }
 
 TEST(CroiserNaz, MovesAPointOnTheFarSideOntoTheSegment) {
