@@ -14,9 +14,7 @@ constexpr long double kResidual = 1e-9L;
 
 // The elimination for n unknowns. Only the first n rows and columns are read, and only
 // the first n elements of X written.
-template <int kN>
-void solve(int count, const TMatrix5& A, const TVector5& Bv, TVector5& X) {
-  const int n = kN > 0 ? kN : count;
+void solve(int n, const TMatrix5& A, const TVector5& Bv, TVector5& X) {
   TMatrix5 a;
   TVector5 b;
   double a0[5][5], b0[5];
@@ -73,7 +71,7 @@ void solve2(const Pivots2& first, const double (&a0)[2][2], Pivots2& later, bool
   X[0] = X[1] = 0;
   // One solve with pivots P on the right side b0, b1; false when the residual it leaves
   // is small enough to stop.
-  const auto solve = [&](const Pivots2& p) {
+  const auto once = [&](const Pivots2& p) {
     b1 = b1 - b0 * p.m;
     b1 = divide(b1, p.a11);
     const double s = static_cast<double>(0.0 + p.a01 * b1);
@@ -89,12 +87,12 @@ void solve2(const Pivots2& first, const double (&a0)[2][2], Pivots2& later, bool
     return std::fabs(r0) > kResidual || std::fabs(r1) > kResidual;
   };
   static_assert(kSolves == 3);
-  if (!solve(first)) return;
+  if (!once(first)) return;
   if (!haveLater) {
     later = pivots2(a0[0][0], a0[0][1], a0[1][0], a0[1][1]);
     haveLater = true;
   }
-  if (solve(later)) solve(later);
+  if (once(later)) once(later);
 }
 
 void MGAUSS(uint8_t N, const TMatrix5& A, const TVector5& Bv, TVector5& X) {
@@ -102,7 +100,9 @@ void MGAUSS(uint8_t N, const TMatrix5& A, const TVector5& Bv, TVector5& X) {
     throw MathError("MGAUSS: " + std::to_string(N) + " unknowns; at most 5 fit the matrix");
   if (N == 2) {
     // The two unknowns of every crossing of lines: the same steps, split into those of
-    // the matrix and those of the right side.
+    // the matrix and those of the right side. X is 0 before the first division, as a
+    // fault there leaves it.
+    X[0] = X[1] = 0;
     const Pivots2 first = pivots2(A[0][0], A[0][1], A[1][0], A[1][1]);
     const double a0[2][2] = {{static_cast<double>(A[0][0]), static_cast<double>(A[0][1])},
                              {static_cast<double>(A[1][0]), static_cast<double>(A[1][1])}};
@@ -110,7 +110,7 @@ void MGAUSS(uint8_t N, const TMatrix5& A, const TVector5& Bv, TVector5& X) {
     bool haveLater = false;
     solve2(first, a0, later, haveLater, Bv[0], Bv[1], X);
   } else {
-    solve<0>(N, A, Bv, X);
+    solve(N, A, Bv, X);
   }
 }
 

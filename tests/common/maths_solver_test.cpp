@@ -54,8 +54,10 @@ TEST(MGAUSS, AZeroPivotIsADivisionByZero) {
   TMatrix5 A{};
   A[0] = {0, 1};
   A[1] = {1, 0};  // regular, but there is no pivoting
-  TVector5 X{};
+  TVector5 X{9, 9, 7, 7, 7};
   EXPECT_THROW(topo::MGAUSS(2, A, TVector5{1, 2}, X), topo::MathError);
+  // The unknowns were set to 0 before the first division; the rest stay.
+  EXPECT_EQ(X, (TVector5{0, 0, 7, 7, 7}));
   EXPECT_THROW(topo::MGAUSS(6, A, TVector5{1, 2}, X), topo::MathError);
 }
 
