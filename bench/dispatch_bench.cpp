@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "../tests/pointsigns/dispatch_rows.h"
+#include "dispatch_rows.h"
 #include "alloc_count.h"
 #include "canvas/recording_canvas.h"
 #include "dispatch.h"

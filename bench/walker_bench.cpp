@@ -1,374 +1,252 @@
-// The cost of the dash walkers of the linear symbols against Qt's own dashed stroke.
-// Every case draws the same zigzag with the same pattern (Dash 8, Gap 4): 600 segments
-// laid in rows, and 150 and 2400 segments to show how the cost grows with the vertices.
-// The zigzag comes in two shapes: a regular one, whose segments take only four
-// directions, and a ragged one, whose every segment has a direction of its own, as the
-// lines of a map have: a walker pays for the cosine and sine of each new direction, and
-// on the regular zigzag it finds them known from an earlier segment.
-// The walkers run on three canvases: one that does nothing (the walker's own work),
-// RecordingCanvas (with a record of every call), and a canvas such as a Qt host would
-// write, each move-to and line-to a QPainter::drawLine into a raster image. The baseline
-// hands the polyline to QPainter with a pen whose dash pattern is the walkers' dash and
-// gap, so that only the one who cuts the line into dashes differs. Each iteration is one
-// polyline; items_per_second is polylines per second.
+// What the linear print symbols weigh beside the painting of what they draw, on the lines a
+// map is made of: sets of distinct rivers, ragged zigzags and roads (line_sets.h), every
+// line of a set once per iteration.
+//
+//   Own/<export>/<kind>    the symbol on a canvas that does nothing: its own work
+//   Paint/<export>/<kind>  QPainter painting what the symbol drew on the same lines (each
+//                          line recorded once, the recordings replayed onto a 4000 x 4000
+//                          raster image as a host paints a print)
+//   Dashed/<kind>          QPainter's own dashed pen (Dash 8, Gap 4) along the same lines,
+//                          the stroke that PrnRuslo's dashes stand beside
+//
+// At the end the program prints the ratio Own / Paint of every export and kind, from the
+// best (smallest) time of each benchmark over its repetitions: run it with
+// --benchmark_repetitions=5 or so on a shared machine. The Own runs also count the heap
+// allocations per line.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 
-#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
-#include <QRect>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "alloc_count.h"
 #include "canvas/recording_canvas.h"
-#include "coded_marks.h"
 #include "dash_walker.h"
 #include "dvarglob.h"
 #include "fitted_dashes.h"
+#include "host_canvas.h"
+#include "line_sets.h"
 #include "mark_walkers.h"
 #include "null_canvas.h"
 #include "offset_lines.h"
-#include "slope_marks.h"
-#include "ui/application.h"
+#include "vertex_signs.h"
 
 namespace {
 
-constexpr int kPerRow = 30;
+using topo::RNn;
+using Pts = std::span<const RNn>;
+using bench::LineKind;
+
 constexpr double kDash = 8.0;
 constexpr double kGap = 4.0;
+constexpr int kLinesPerSet = 16;
 
-// A zigzag laid in rows, back and forth, so that no part of it overdraws another: each
-// segment goes 30 px along its row and 16 px up or down (34 px: nearly three repetitions
-// of the pattern), so the dashes and gaps drift across the vertices.
-// The ragged one moves each vertex by up to 5 px along its row and swings between 6 and
-// 26 px across it, from a fixed sequence.
-enum Shape : int64_t { kRegular = 0, kRagged = 1 };
-
-topo::TNn zigzag(int segments, int64_t shape) {
-  topo::TNn pts;
-  uint32_t seed = 12345;
-  const auto next = [&](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
-  };
-  for (int i = 0; i <= segments; ++i) {
-    const int row = i / kPerRow, col = i % kPerRow;
-    int x = row % 2 == 0 ? 16 + 30 * col : 16 + 30 * (kPerRow - col);
-    int swing = i % 2 == 0 ? 0 : 16;
-    if (shape == kRagged) {
-      x += next(11) - 5;
-      swing = i % 2 == 0 ? next(6) : 6 + next(21);
-    }
-    pts.push_back({x, 16 + 50 * row + swing});
-  }
-  return pts;
-}
-
-const topo::TNn& line(int64_t segments, int64_t shape = kRegular) {
-  static std::map<std::pair<int64_t, int64_t>, topo::TNn> lines;
-  const std::pair<int64_t, int64_t> key{segments, shape};
-  auto it = lines.find(key);
-  if (it == lines.end()) it = lines.emplace(key, zigzag(static_cast<int>(segments), shape)).first;
-  return it->second;
-}
-
-// The bottom edge of the slope marks: the zigzag 8 px further down, kept per length so
-// that a run only copies it back (the routine moves its first point).
-topo::TNn lowered(const topo::TNn& top) {
-  topo::TNn out = top;
-  for (topo::RNn& p : out) p.Y += 8;
-  return out;
-}
-
-using WalkFn = std::function<void(topo::Canvas&, std::span<const topo::RNn>)>;
-
-struct Walker {
+struct Symbol {
   const char* name;
-  WalkFn walk;
+  std::function<void(topo::Canvas&, Pts)> draw;
+  // The double lines draw nothing on a line that turns straight back anywhere (its
+  // offset has no direction there), as the zigzags and the roads do at the image's
+  // edge: they are measured on the pieces between the turns sharper than 120 degrees.
+  bool doubled = false;
 };
 
-// Every dash walker, each with the pattern or step of the zigzag's dashes.
-const std::vector<Walker>& walkers() {
-  static const std::vector<Walker> all = {
-      {"PrnRuslo",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnRuslo(c, p, kGap, kDash); }},
-      {"PrnGranObl",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnGranObl(c, p, kGap, kDash, 1, 3); }},
-      {"PrnGazoprd", [](topo::Canvas& c,
-                        std::span<const topo::RNn> p) { PrnGazoprd(c, p, kGap, kDash, 2, 3, 0); }},
-      {"PrnKiariz",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnKiariz(c, p, kGap, kDash, 2, 2); }},
-      {"PrnOgrMetFund5",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) {
-         PrnOgrMetFund5(c, p, kGap, kDash, 2, 1);
-       }},
-      {"PrnKabel",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnKabel(c, p, kGap, kDash, 3, 0); }},
-      {"PrnNaves",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) { PrnNaves(c, p, kGap, kDash); }},
-      {"PrnDoishParallelDot",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) {
-         PrnDoishParallelDot(c, p, kGap, kDash, 3, 0);
-       }},
-      {"PrnOtkos5", [](topo::Canvas& c,
-                       std::span<const topo::RNn> p) { PrnOtkos5(c, 382, p, kDash + kGap, 4); }},
-      {"PrnOgrada500",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) {
-         PrnOgrada500(c, 0, p, kDash + kGap, 3);
-       }},
-      {"PrnOtksSkala5",
-       [](topo::Canvas& c, std::span<const topo::RNn> p) {
-         static std::map<const topo::RNn*, topo::TNn> bottoms, fresh;
-         auto it = fresh.find(p.data());
-         if (it == fresh.end()) {
-           const topo::TNn top(p.begin(), p.end());
-           it = fresh.emplace(p.data(), lowered(top)).first;
-           bottoms.emplace(p.data(), it->second);
-         }
-         topo::TNn& bottom = bottoms[p.data()];
-         std::copy(it->second.begin(), it->second.end(), bottom.begin());
-         PrnOtksSkala5(c, 382, p, bottom, kDash + kGap, 4);
-       }},
+// Every export with the sizes of a print at the scale of the lines: dashes of 8 and gaps
+// of 4 units, marks of 2 or 3, double lines 3 apart.
+const std::vector<Symbol>& symbols() {
+  static const std::vector<Symbol> all = {
+      {"PrnRuslo", [](auto& c, Pts p) { PrnRuslo(c, p, kGap, kDash); }},
+      {"PrnGranObl", [](auto& c, Pts p) { PrnGranObl(c, p, kGap, kDash, 1, 3); }},
+      {"PrnGazoprd", [](auto& c, Pts p) { PrnGazoprd(c, p, kGap, kDash, 2, 3, 0); }},
+      {"PrnGazoprd+PrnLuk", [](auto& c, Pts p) { PrnGazoprd(c, p, kGap, kDash, 2, 2, 1); }},
+      {"PrnKiariz", [](auto& c, Pts p) { PrnKiariz(c, p, kGap, kDash, 2, 2); }},
+      {"PrnOgrMetFund5", [](auto& c, Pts p) { PrnOgrMetFund5(c, p, kGap, kDash, 2, 1); }},
+      {"PrnKabel", [](auto& c, Pts p) { PrnKabel(c, p, kGap, kDash, 3, 0); }},
+      {"PrnNaves", [](auto& c, Pts p) { PrnNaves(c, p, kGap, kDash); }},
+      {"PrnDoishParallelDot", [](auto& c, Pts p) { PrnDoishParallelDot(c, p, kGap, kDash, 3, 0); },
+       true},
+      {"PrnDoishParallel", [](auto& c, Pts p) { PrnDoishParallel(c, p, 3, 0); }, true},
+      {"PrnReka", [](auto& c, Pts p) { PrnReka(c, p, 3, 6, 0, 0); }, true},
+      {"PrnParnik", [](auto& c, Pts p) { PrnParnik(c, p, 4); }},
+      {"PrnLotok5", [](auto& c, Pts p) { PrnLotok5(c, p, 3, 6); }},
+      {"PrnLep10", [](auto& c, Pts p) { PrnLep10(c, p, 2, 4, 3, 0); }},
+      {"PrnLep5", [](auto& c, Pts p) { PrnLep5(c, p, 2, 4, 3, 0, 1, 0); }},
   };
   return all;
 }
 
-// A canvas as a Qt host writes one: the pen position kept, each line-to one drawLine and
-// each box one QPainter call on the host's painter, with the host's pen and brush.
-class HostCanvas : public topo::Canvas {
- public:
-  explicit HostCanvas(QPainter& p) : p_(p) {
-    p_.setPen(QPen(Qt::black, 1));
-    p_.setBrush(Qt::black);
-  }
-  topo::Pen pen() const override { return pen_; }
-  void setPen(const topo::Pen& pen) override {
-    pen_ = pen;
-    p_.setPen(QPen(Qt::black, std::max(1, pen.width)));
-  }
-  topo::Brush brush() const override { return brush_; }
-  void setBrush(const topo::Brush& brush) override { brush_ = brush; }
-  topo::Font font() const override { return font_; }
-  void setFont(const topo::Font& font) override { font_ = font; }
-  topo::Point penPos() const override { return pos_; }
-  void moveTo(int32_t x, int32_t y) override { pos_ = {x, y}; }
-  void lineTo(int32_t x, int32_t y) override {
-    p_.drawLine(pos_.x, pos_.y, x, y);
-    pos_ = {x, y};
-  }
-  void polyline(std::span<const topo::Point> pts) override {
-    for (size_t i = 1; i < pts.size(); ++i)
-      p_.drawLine(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
-  }
-  void polygon(std::span<const topo::Point> pts) override {
-    QVector<QPoint> q;
-    q.reserve(static_cast<int>(pts.size()));
-    for (const topo::Point& pt : pts) q.push_back(QPoint(pt.x, pt.y));
-    p_.drawPolygon(q.constData(), static_cast<int>(q.size()), Qt::OddEvenFill);
-  }
-  void ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-    p_.drawEllipse(box(x1, y1, x2, y2));
-  }
-  void rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-    p_.drawRect(box(x1, y1, x2, y2));
-  }
-  void fillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-    p_.fillRect(box(x1, y1, x2, y2), p_.brush());
-  }
-  void arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
-           int32_t y4) override {
-    const QRect r = box(x1, y1, x2, y2);
-    p_.drawArc(r, angle(r, x3, y3), span(r, x3, y3, x4, y4));
-  }
-  void chord(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
-             int32_t y4) override {
-    const QRect r = box(x1, y1, x2, y2);
-    p_.drawChord(r, angle(r, x3, y3), span(r, x3, y3, x4, y4));
-  }
-  void pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
-           int32_t y4) override {
-    const QRect r = box(x1, y1, x2, y2);
-    p_.drawPie(r, angle(r, x3, y3), span(r, x3, y3, x4, y4));
-  }
-  uint32_t pixel(int32_t, int32_t) const override { return 0xFFFFFFFF; }
-  void setPixel(int32_t x, int32_t y, uint32_t) override { p_.drawPoint(x, y); }
-  void textOut(int32_t x, int32_t y, const std::string& text) override {
-    p_.drawText(x, y, QString::fromStdString(text));
-  }
+constexpr LineKind kKinds[] = {LineKind::River, LineKind::Zigzag, LineKind::Road};
 
- private:
-  static QRect box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                 QPoint(std::max(x1, x2), std::max(y1, y2)));
-  }
-  // Qt's arcs in sixteenths of a degree, counter-clockwise from three o'clock.
-  static int angle(const QRect& r, int32_t x, int32_t y) {
-    const QPointF c = QRectF(r).center();
-    return static_cast<int>(std::lround(std::atan2(c.y() - y, x - c.x()) * 180.0 / M_PI * 16));
-  }
-  static int span(const QRect& r, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
-    if (x3 == x4 && y3 == y4) return 360 * 16;
-    int s = angle(r, x4, y4) - angle(r, x3, y3);
-    while (s <= 0) s += 360 * 16;
-    return s;
-  }
-
-  QPainter& p_;
-  topo::Pen pen_;
-  topo::Brush brush_;
-  topo::Font font_;
-  topo::Point pos_;
-};
-
-// The Qt application that painting wants, on the offscreen platform unless the caller
-// chose one.
-void ensureQt() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  topo::ensureApplication();
+const std::vector<topo::TNn>& lines(LineKind kind) {
+  static std::map<LineKind, std::vector<topo::TNn>> sets;
+  auto it = sets.find(kind);
+  if (it == sets.end()) it = sets.emplace(kind, bench::lineSet(kind, kLinesPerSet)).first;
+  return it->second;
 }
 
-// The image and painter that every painted case draws into, set up alike and large
-// enough for the zigzag of the given length.
-struct Raster {
-  explicit Raster(int64_t segments)
-      : image(32 + 30 * kPerRow, 32 + 50 * static_cast<int>(segments / kPerRow + 1),
-              QImage::Format_ARGB32_Premultiplied) {
-    ensureQt();
-    image.fill(Qt::white);
-    painter.begin(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-  }
-  ~Raster() {
-    if (painter.isActive()) painter.end();
-  }
-  QImage image;
-  QPainter painter;
-};
-
-enum CanvasKind : int64_t { kNull = 0, kRecording = 1, kHost = 2 };
-
-const char* canvasName(int64_t kind) {
-  switch (kind) {
-    case kNull:
-      return "nothing";
-    case kRecording:
-      return "RecordingCanvas";
-    default:
-      return "host QPainter";
-  }
-}
-
-// How many canvas calls one polyline costs the walker, from a single recorded run.
-double callsPerLine(const Walker& w, const topo::TNn& pts) {
-  topo::RecordingCanvas cv;
-  w.walk(cv, pts);
-  return static_cast<double>(cv.calls().size());
-}
-
-const char* shapeName(int64_t shape) { return shape == kRagged ? "ragged" : "regular"; }
-
-void setCounters(benchmark::State& state, const topo::TNn& pts) {
-  state.SetItemsProcessed(state.iterations());
-  state.counters["segments"] = static_cast<double>(pts.size() - 1);
-}
-
-// Args: walker, canvas, segments, shape.
-void BM_Walker(benchmark::State& state) {
-  const Walker& w = walkers()[static_cast<size_t>(state.range(0))];
-  const int64_t kind = state.range(1);
-  const topo::TNn& pts = line(state.range(2), state.range(3));
-  if (kind == kNull) {
-    bench::NullCanvas cv;
-    for (auto _ : state) w.walk(cv, pts);
-    benchmark::DoNotOptimize(cv.count());
-  } else if (kind == kRecording) {
-    topo::RecordingCanvas cv;
-    cv.setPen({0x000000, 1, topo::PenStyle::Solid});
-    cv.setBrush({0x000000, topo::BrushStyle::Solid});
-    for (auto _ : state) {
-      cv.clear();
-      w.walk(cv, pts);
-      benchmark::DoNotOptimize(cv.calls().data());
+// The set cut at its sharp turns: a turn sharper than 120 degrees ends a piece and
+// starts the next at the same vertex.
+const std::vector<topo::TNn>& pieces(LineKind kind) {
+  static std::map<LineKind, std::vector<topo::TNn>> sets;
+  auto it = sets.find(kind);
+  if (it != sets.end()) return it->second;
+  std::vector<topo::TNn> out;
+  for (const topo::TNn& line : lines(kind)) {
+    topo::TNn piece{line[0]};
+    for (size_t i = 1; i < line.size(); ++i) {
+      piece.push_back(line[i]);
+      if (i + 1 == line.size()) break;
+      const double ax = line[i].X - line[i - 1].X, ay = line[i].Y - line[i - 1].Y;
+      const double bx = line[i + 1].X - line[i].X, by = line[i + 1].Y - line[i].Y;
+      if (ax * bx + ay * by < -0.5 * std::hypot(ax, ay) * std::hypot(bx, by)) {
+        out.push_back(piece);
+        piece = {line[i]};
+      }
     }
-  } else {
-    Raster r(state.range(2));
-    HostCanvas cv(r.painter);
-    for (auto _ : state) w.walk(cv, pts);
-    r.painter.end();
-    benchmark::DoNotOptimize(r.image.constBits());
+    out.push_back(piece);
   }
-  state.SetLabel(std::string(w.name) + " on " + canvasName(kind) + ", " +
-                 shapeName(state.range(3)));
-  state.counters["calls"] = callsPerLine(w, pts);
-  setCounters(state, pts);
+  return sets.emplace(kind, std::move(out)).first->second;
 }
 
-// Args: segments, pen width, shape, lines. Qt cuts the dashes: the pattern is kDash, kGap
-// in pen widths. Two lines are the zigzag 3 px above and below itself, the two dashed
-// lines of PrnDoishParallelDot with W 3; they also stand beside PrnOtksSkala5, which walks
-// two edges (its top edge and the bottom one 8 px below) though it strokes only the top.
-void BM_QPainterDashed(benchmark::State& state) {
-  const topo::TNn& pts = line(state.range(0), state.range(2));
-  const auto width = static_cast<int>(state.range(1));
-  const int64_t lines = state.range(3);
-  std::vector<QVector<QPoint>> polys;
-  for (int64_t k = 0; k < lines; ++k) {
-    const int dy = lines == 1 ? 0 : (k == 0 ? -3 : 3);
-    QVector<QPoint>& poly = polys.emplace_back();
-    for (const topo::RNn& p : pts) poly.push_back(QPoint(p.X, p.Y + dy));
+const std::vector<topo::TNn>& linesFor(const Symbol& s, LineKind kind) {
+  return s.doubled ? pieces(kind) : lines(kind);
+}
+
+void own(benchmark::State& state, const Symbol& s, LineKind kind) {
+  const auto& set = linesFor(s, kind);
+  bench::NullCanvas canvas;
+  const bench::AllocationCount allocs;
+  for (auto _ : state) {
+    for (const topo::TNn& pts : set) s.draw(canvas, pts);
+    benchmark::DoNotOptimize(canvas.count());
   }
-  Raster r(state.range(0));
+  allocs.report(state);
+  state.counters["allocs_per_line"] = state.counters["allocs_per_iter"] / kLinesPerSet;
+  state.counters.erase("allocs_per_iter");
+}
+
+void paint(benchmark::State& state, const Symbol& s, LineKind kind) {
+  const auto& set = linesFor(s, kind);
+  std::vector<topo::RecordingCanvas> drawn(set.size());
+  size_t calls = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    s.draw(drawn[i], set[i]);
+    calls += drawn[i].calls().size();
+  }
+  bench::HostImage host(bench::kImageSize);
+  for (auto _ : state) {
+    for (const topo::RecordingCanvas& rec : drawn) bench::replay(rec, host.canvas());
+  }
+  state.counters["calls_per_line"] = static_cast<double>(calls) / kLinesPerSet;
+}
+
+void dashed(benchmark::State& state, LineKind kind) {
+  std::vector<QVector<QPoint>> polys;
+  for (const topo::TNn& pts : lines(kind)) {
+    QVector<QPoint>& poly = polys.emplace_back();
+    for (const RNn& p : pts) poly.push_back(QPoint(p.X, p.Y));
+  }
+  QImage image(bench::kImageSize, bench::kImageSize, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
   QPen pen(QColor(Qt::black));
-  pen.setWidth(width);
-  pen.setCapStyle(Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  pen.setDashPattern({kDash / width, kGap / width});
-  r.painter.setPen(pen);
-  r.painter.setBrush(Qt::NoBrush);
+  pen.setWidth(1);
+  pen.setDashPattern({kDash, kGap});
+  painter.setPen(pen);
   for (auto _ : state) {
     for (const QVector<QPoint>& poly : polys)
-      r.painter.drawPolyline(poly.constData(), static_cast<int>(poly.size()));
+      painter.drawPolyline(poly.constData(), static_cast<int>(poly.size()));
   }
-  r.painter.end();
-  benchmark::DoNotOptimize(r.image.constBits());
-  state.SetLabel(std::string("QPainter dashed pen, ") + shapeName(state.range(2)));
-  setCounters(state, pts);
+  painter.end();
+  benchmark::DoNotOptimize(image.constBits());
 }
 
-void walkerArgs(benchmark::internal::Benchmark* b) {
-  const auto n = static_cast<int64_t>(walkers().size());
-  for (int64_t shape : {kRegular, kRagged})
-    for (int64_t kind : {kNull, kRecording, kHost})
-      for (int64_t w = 0; w < n; ++w) b->Args({w, kind, 600, shape});
-  // The growth with the vertices, on the canvas that does nothing.
-  for (int64_t shape : {kRegular, kRagged})
-    for (int64_t segments : {150, 2400})
-      for (int64_t w = 0; w < n; ++w) b->Args({w, kNull, segments, shape});
-}
-
-void qpainterArgs(benchmark::internal::Benchmark* b) {
-  for (int64_t shape : {kRegular, kRagged}) {
-    for (int64_t segments : {150, 600, 2400})
-      for (int64_t width : {1, 3}) b->Args({segments, width, shape, 1});
-    b->Args({600, 1, shape, 2});
+// The best time of every benchmark over its repetitions, for the table at the end.
+class BestTimes : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+      const std::string name = r.run_name.function_name;
+      const double t = r.GetAdjustedRealTime();
+      auto it = best.find(name);
+      if (it == best.end() || t < it->second) best[name] = t;
+    }
   }
-}
+  std::map<std::string, double> best;
+};
 
-BENCHMARK(BM_Walker)->ArgNames({"walker", "canvas", "segments", "shape"})->Apply(walkerArgs);
-BENCHMARK(BM_QPainterDashed)
-    ->ArgNames({"segments", "width", "shape", "lines"})
-    ->Apply(qpainterArgs);
+void printRatios(const std::map<std::string, double>& best) {
+  std::printf("\nown work / painting (best of the repetitions)\n");
+  std::printf("%-22s %8s %8s %8s\n", "export", "river", "zigzag", "road");
+  for (const Symbol& s : symbols()) {
+    std::string row;
+    bool any = false;
+    for (LineKind kind : kKinds) {
+      const std::string k = bench::lineKindName(kind);
+      const auto o = best.find(std::string("Own/") + s.name + "/" + k);
+      const auto p = best.find(std::string("Paint/") + s.name + "/" + k);
+      char cell[16] = "       -";
+      if (o != best.end() && p != best.end() && p->second > 0) {
+        std::snprintf(cell, sizeof cell, " %8.3f", o->second / p->second);
+        any = true;
+      }
+      row += cell;
+    }
+    if (any) std::printf("%-22s%s\n", s.name, row.c_str());
+  }
+  std::string row;
+  for (LineKind kind : kKinds) {
+    const std::string k = bench::lineKindName(kind);
+    const auto o = best.find("Own/PrnRuslo/" + k), d = best.find("Dashed/" + k);
+    char cell[16] = "       -";
+    if (o != best.end() && d != best.end() && d->second > 0)
+      std::snprintf(cell, sizeof cell, " %8.3f", o->second / d->second);
+    row += cell;
+  }
+  std::printf("%-22s%s\n", "PrnRuslo / dashed pen", row.c_str());
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The markers of PrnGazoprd with Kind 1 and N 2 draw PrnLuk of the point-symbol library
+  // that the host has loaded: load it as a host does.
+  if (dlopen(TOPO_BIN_DIR "/Pointsigns.so", RTLD_NOW | RTLD_GLOBAL) == nullptr)
+    std::fprintf(stderr, "Pointsigns.so not loaded (%s): PrnLuk's markers draw nothing\n",
+                 dlerror());
+  for (const Symbol& s : symbols()) {
+    for (LineKind kind : kKinds) {
+      const std::string k = bench::lineKindName(kind);
+      benchmark::RegisterBenchmark(("Own/" + std::string(s.name) + "/" + k).c_str(),
+                                   [&s, kind](benchmark::State& st) { own(st, s, kind); });
+      benchmark::RegisterBenchmark(("Paint/" + std::string(s.name) + "/" + k).c_str(),
+                                   [&s, kind](benchmark::State& st) { paint(st, s, kind); });
+    }
+  }
+  for (LineKind kind : kKinds) {
+    benchmark::RegisterBenchmark(("Dashed/" + std::string(bench::lineKindName(kind))).c_str(),
+                                 [kind](benchmark::State& st) { dashed(st, kind); });
+  }
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  BestTimes reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  printRatios(reporter.best);
+  benchmark::Shutdown();
+  return 0;
+}

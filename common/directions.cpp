@@ -75,9 +75,9 @@ double Area(std::vector<RDn>& P, int32_t N) {
   // the largest count, nor does the index after the last.
   const int64_t n = N;
   if (static_cast<size_t>(n) >= P.size())
-    throw std::out_of_range("Area: the ring of " + std::to_string(n) + " points needs " +
-                            std::to_string(n + 1) + " elements, the array holds " +
-                            std::to_string(P.size()));
+    throw topo::RangeError("Area: the ring of " + std::to_string(n) + " points needs " +
+                           std::to_string(n + 1) + " elements, the array holds " +
+                           std::to_string(P.size()));
   double s = 0.0;
   for (int64_t i = 1; i <= n; ++i) {
     const RDn& prev = P[static_cast<size_t>(i == 1 ? n : i - 1)];

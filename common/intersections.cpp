@@ -274,7 +274,7 @@ bool Bounded(int32_t X, int32_t Y, std::span<const RNn> P) {
 void SortMaxT(int32_t N, std::span<RPoint24> A) {
   if (N <= 1) return;
   if (static_cast<size_t>(N) > A.size())
-    throw std::out_of_range("SortMaxT: " + std::to_string(N) + " points asked of an array of " +
+    throw topo::RangeError("SortMaxT: " + std::to_string(N) + " points asked of an array of " +
                             std::to_string(A.size()));
   const size_t n = static_cast<size_t>(N);
   // Each point's distance from the first, with its place.

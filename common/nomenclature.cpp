@@ -186,8 +186,7 @@ void RomanNum(int32_t N, std::string& S, uint8_t& Pos) {
   if (N < 0) return;
   // Without L or C the numeral grows by one X for every ten; Pos must still hold
   // its length plus one.
-  if (N > 2540)
-    throw std::out_of_range("RomanNum: " + std::to_string(N) + " is too long a numeral");
+  if (N > 2540) throw topo::RangeError("RomanNum: " + std::to_string(N) + " is too long a numeral");
   std::string numeral;
   for (const auto& d : kDigits)
     while (N >= d.value) {
@@ -205,7 +204,7 @@ void BLMap(int32_t Masht, double B, double L, std::string& S, int32_t& N) {
   const int64_t column = cell(dL, 0.0000001, 6);
   const int64_t letter = 'A' + row - 1;
   if (letter < ' ' || letter > '~')
-    throw std::out_of_range("BLMap: the latitude " + formatShortest(dB) + " lies in no sheet row");
+    throw topo::RangeError("BLMap: the latitude " + formatShortest(dB) + " lies in no sheet row");
   Name text;
   text.add(static_cast<char>(letter));
   text.add('-');

@@ -1,6 +1,6 @@
-// The numbers typed into fields and read from lists: readReal, readFieldReal and
-// strToInt, checked against the C library's own reading where both read the same
-// language, and against their own texts read back.
+// The numbers typed into fields and read from lists: readReal, readFieldReal (with its
+// decimal comma) and strToInt, checked against the C library's own reading where both
+// read the same language, and against their own texts read back.
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -44,10 +44,19 @@ void checkReal(const std::string& text) {
       fuzz::check(fixed.size() >= 10, "formatFixed is narrower than its width", fixed);
     }
   }
+  // A typed number reads as the same text with its one comma written as the point.
+  const size_t comma = text.find(',');
+  const bool oneComma =
+      comma != std::string::npos && text.find(',', comma + 1) == std::string::npos;
+  std::string pointed = text;
+  if (oneComma) pointed[comma] = '.';
   double field = 0;
-  if (fuzz::guarded([&] { field = topo::readFieldReal(text); }))
-    fuzz::check(std::isfinite(field) && field == v,
+  if (fuzz::guarded([&] { field = topo::readFieldReal(text); })) {
+    fuzz::check(!oneComma || text.find('.') == std::string::npos,
+                "readFieldReal takes both a comma and a point", text);
+    fuzz::check(std::isfinite(field) && field == topo::readReal(pointed),
                 "readFieldReal accepts what readReal reads otherwise", text);
+  }
 }
 
 void checkInt(const std::string& text) {

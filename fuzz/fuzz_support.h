@@ -2,8 +2,9 @@
 // check of the library's errors and messages, and the binding of Geocalc to the
 // functions compiled into the fuzzer itself.
 //
-// A reader may refuse its input only with the library's own error family (MathError,
-// ConvertError, InOutError); any other exception that escapes is a fault, and so is a
+// A reader may refuse its input only with the library's own error family (topo::Error:
+// MathError, ConvertError, InOutError, RangeError); any other exception that escapes is a
+// fault, and so is a
 // message that quotes so much of the input that it could not be shown.
 #pragma once
 
@@ -108,11 +109,7 @@ bool guarded(Body&& body) {
   try {
     body();
     return true;
-  } catch (const topo::MathError& e) {
-    checkMessage(e.what());
-  } catch (const topo::ConvertError& e) {
-    checkMessage(e.what());
-  } catch (const topo::InOutError& e) {
+  } catch (const topo::Error& e) {
     checkMessage(e.what());
   } catch (const std::exception& e) {
     const std::string detail = std::string(typeid(e).name()) + ": " + e.what();

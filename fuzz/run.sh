@@ -67,6 +67,21 @@ dictOf() {
   esac
 }
 
+# The longest input of each reader: enough for its real inputs, not the few hundred
+# bytes that libFuzzer would otherwise keep to. The files (lists, passports, libraries)
+# are a few kilobytes to a few megabytes, of which 64 KiB reach every branch of the
+# readers; a residual file holds at most 148 bytes, a nomenclature or a number typed into
+# a field a few dozen characters, with room to spare for the refusals of longer ones.
+# The whole length is open from the start (-len_control=0): growing it step by step would
+# keep a run of half a minute at a few hundred bytes.
+maxLenOf() {
+  case $1 in
+    fuzz_residual | fuzz_nomen | fuzz_nomen_local) echo 1024 ;;
+    fuzz_numbers) echo 4096 ;;
+    *) echo 65536 ;;
+  esac
+}
+
 seed=${TOPO_FUZZ_SEED:-1}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -89,6 +104,7 @@ runOne() {  # runOne TARGET: fuzzes it in its run folder, leaves its status ther
   local dict=() status=0
   [ -f "$(dictOf "$t")" ] && dict=(-dict="$(dictOf "$t")")
   TMPDIR=$scratch/$t "$build/bin/$t" -max_total_time="$seconds" -seed="$seed" -timeout=10 -rss_limit_mb=2048 \
+    -max_len="$(maxLenOf "$t")" -len_control=0 \
     -print_final_stats=1 -artifact_prefix="$dir/artifacts/" "${dict[@]}" "$dir/corpus" \
     >"$dir/log" 2>&1 || status=$?
   echo "$status" >"$dir/status"

@@ -54,8 +54,14 @@ class DashWalker {
   // has drawn by then. A pattern so fine that a round of it uses less than
   // 1/kStepsPerUnit of a canvas unit (line_notation.h) would take that many rounds for
   // every unit of the line, and looks solid at any size: every segment that is drawn is
-  // then one stroke between its two vertices, without the walker's own elements.
+  // then one stroke between its two vertices, without the walker's own elements. A line
+  // whose drawn length holds more than kMostElements rounds is drawn solid as well.
   void walk(std::span<const RNn> pts);
+  // The walk with every drawn segment one stroke, for a caller that has counted the
+  // rounds of several lines together.
+  void walkSolid(std::span<const RNn> pts);
+  // The rounds of the pattern on a unit of length; 0 for a pattern that uses up none.
+  long double roundsPerUnit() const;
 
  protected:
   // The rounds of dash and gap after which the walker's own counters are back where they
@@ -104,8 +110,19 @@ class DashWalker {
   double Len = 0.0, Ang = 0.0;
 
  private:
-  // One drawn segment; false when the pattern stopped using up length.
-  bool segment(const Cycle& cycle);
+  void walk(std::span<const RNn> pts, const Cycle& cycle, bool solid);
+  // How a segment ended: drawn, the pattern stopped using up length, or (the quick walk
+  // only) a point too near a half to decide in double.
+  enum class SegmentEnd : uint8_t { Drawn, Stopped, Undecided };
+  // One drawn segment, its steps and elements taken by Ops: the hooks with the extended
+  // pair (Exact), or the plain pattern's own steps with the double pair (Quick).
+  struct Exact;
+  struct Quick;
+  template <class Ops>
+  SegmentEnd segment(const Cycle& cycle, Ops& ops);
+  // The plain pattern's segment in double, drawn when every point is decided; false
+  // (with the pattern's state as it was) when it is not.
+  bool quickSegment(const Cycle& cycle);
 
   Canvas& canvas_;
   Dir dir_;  // dir(Ang)

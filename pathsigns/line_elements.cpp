@@ -202,35 +202,37 @@ TOPO_EXPORT void PrnRodnikL(Canvas& Canvas, int32_t X, int32_t Y, int32_t S, dou
 namespace {
 
 // Two barbs of length l from the point q, rounded to tip, back against the directions a1, a2.
-void barbs(Canvas& canvas, Real q, Point tip, long double l, Dir a1, Dir a2) {
-  stroke(canvas, tip, rnd(q, -l, a1));
-  stroke(canvas, tip, rnd(q, -l, a2));
+void barbs(Canvas& canvas, Real q, Point tip, long double l, QuickDir& a1, QuickDir& a2) {
+  stroke(canvas, tip, a1.rnd(q, -l));
+  stroke(canvas, tip, a2.rnd(q, -l));
 }
 
 }  // namespace
 
 namespace topo::path {
 
-const Dir& ArrowDirs::known(unsigned k, double a) {
+QuickDir& ArrowDirs::known(unsigned k, double a) {
   if ((known_ & (1u << k)) == 0) {
-    dirs_[k] = dirOf(a);
+    dirs_[k] = QuickDir(a);
     known_ |= 1u << k;
   }
   return dirs_[k];
 }
 
-const Dir& ArrowDirs::along() { return known(0, A_); }
-const Dir& ArrowDirs::back1() { return known(1, turn(turn(A_, kPi), kPi / 6)); }
-const Dir& ArrowDirs::back2() { return known(2, turn(turn(A_, kPi), -kPi / 6)); }
-const Dir& ArrowDirs::fore1() { return known(3, turn(A_, kPi / 6)); }
-const Dir& ArrowDirs::fore2() { return known(4, turn(A_, -kPi / 6)); }
+QuickDir& ArrowDirs::along() { return known(0, A_); }
+QuickDir& ArrowDirs::back1() { return known(1, turn(turn(A_, kPi), kPi / 6)); }
+QuickDir& ArrowDirs::back2() { return known(2, turn(turn(A_, kPi), -kPi / 6)); }
+QuickDir& ArrowDirs::fore1() { return known(3, turn(A_, kPi / 6)); }
+QuickDir& ArrowDirs::fore2() { return known(4, turn(A_, -kPi / 6)); }
 
+// The second head stands Round(l2 dir A) from the first.
 void strlkarier(Canvas& Canvas, double X, double Y, Point Tip, ArrowDirs& A, double L,
                 uint8_t Double2) {
   barbs(Canvas, Real{X, Y}, Tip, L * 1.0L, A.back1(), A.back2());
   if (Double2 == 0) return;
   const long double l2 = 0.75L * L;
-  const Real q{X + Round(l2 * A.along().c), Y + Round(l2 * A.along().s)};
+  const Point o = A.along().scaled(l2);
+  const Real q{X + o.x, Y + o.y};
   barbs(Canvas, q, rnd(q), l2, A.back1(), A.back2());
 }
 
@@ -239,7 +241,8 @@ void strlkavan(Canvas& Canvas, double X, double Y, Point Tip, ArrowDirs& A, doub
   barbs(Canvas, Real{X, Y}, Tip, L * 1.0L, A.fore1(), A.fore2());
   if (Double2 == 0) return;
   const long double l2 = 0.75L * L;
-  const Real q{X - Round(l2 * A.along().c), Y - Round(l2 * A.along().s)};
+  const Point o = A.along().scaled(l2);
+  const Real q{X - o.x, Y - o.y};
   barbs(Canvas, q, rnd(q), l2, A.fore1(), A.fore2());
 }
 

@@ -21,18 +21,18 @@ class ArrowDirs {
  public:
   explicit ArrowDirs(double A) : A_(A) {}
   double angle() const { return A_; }
-  const Dir& along();  // A
-  const Dir& back1();  // (A + pi) + pi/6, the barbs of strlkarier
-  const Dir& back2();  // (A + pi) - pi/6
-  const Dir& fore1();  // A + pi/6, the barbs of strlkavan
-  const Dir& fore2();  // A - pi/6
+  QuickDir& along();  // A
+  QuickDir& back1();  // (A + pi) + pi/6, the barbs of strlkarier
+  QuickDir& back2();  // (A + pi) - pi/6
+  QuickDir& fore1();  // A + pi/6, the barbs of strlkavan
+  QuickDir& fore2();  // A - pi/6
 
  private:
-  const Dir& known(unsigned k, double a);
+  QuickDir& known(unsigned k, double a);
 
   double A_;
   unsigned known_ = 0;
-  Dir dirs_[5];
+  QuickDir dirs_[5];
 };
 // Tip is (Round X, Round Y), which the caller has at hand.
 void strlkarier(Canvas& Canvas, double X, double Y, Point Tip, ArrowDirs& A, double L,

@@ -17,10 +17,14 @@
 // does not fit 32 bits), so a non-finite size or position never becomes a point.
 #pragma once
 
+#include <topokit/types.h>
+
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <numbers>
+#include <span>
 
 #include "canvas/canvas.h"
 #include "numbers/numbers.h"
@@ -47,6 +51,20 @@ inline bool tooFine(long double steps, long double length) {
 // them on every unit. They would cover the line as a band, and the walks leave them out
 // (drawing what they draw besides their marks) instead of laying them one by one.
 inline bool marksTooFine(long double step) { return step * kStepsPerUnit < 1; }
+
+// The most elements (dashes, dots, marks, bars) that one call lays. A line that spans the
+// 32-bit plane at a dash of a few units holds about 10^9 of them, hundreds of millions of
+// canvas calls that the host spends minutes on (and on the screen, the editor freezes),
+// all on a line that at its own scale shows as one stroke: such a call draws what a
+// pattern too fine to show draws, the line solid without the marks. A map's longest lines
+// at print resolution hold about 10^6.
+inline constexpr long double kMostElements = 1 << 26;
+
+// Whether the drawn segments of the Lines (those whose both ends have X >= 0) hold more
+// than kMostElements elements laid PerUnit to a unit of their length. Lines that are
+// plainly short enough are told by the sum of |dx| + |dy| alone; only a line near or past
+// the bound has its true length summed.
+bool tooManyElements(std::initializer_list<std::span<const RNn>> lines, long double perUnit);
 
 struct Real {
   double x = 0.0;
@@ -76,11 +94,6 @@ inline Point rnd(Real q, long double s, double a) { return rnd(q, s, dirOf(a)); 
 inline Point rnd(Point q, long double s, double a) { return rnd(real(q), s, a); }
 inline Point rnd(Real q) { return {Round(q.x), Round(q.y)}; }
 
-inline Real along(Real q, long double s, Dir d) {
-  return {static_cast<double>(d.c * s + q.x), static_cast<double>(d.s * s + q.y)};
-}
-inline Real along(Real q, long double s, double a) { return along(q, s, dirOf(a)); }
-
 // The vector s dir(a), each product stored as a double: a pen's step, or an offset that
 // is added to a point afterwards.
 inline Real offset(long double s, Dir d) {
@@ -88,30 +101,125 @@ inline Real offset(long double s, Dir d) {
 }
 inline Real offset(long double s, double a) { return offset(s, dirOf(a)); }
 
+// The pen steps of a direction worked out with its double cosine and sine, for a walk
+// that is drawn only when every point it rounds is decided. The double pen strays from
+// the one of the extended pair by the error bound that it carries: each step's product by
+// 2e-16 of the step for the double cosine and 2.3e-16 for its rounding, each sum by
+// 2.3e-16 of its size, taken twice over. While a point keeps farther than that from a
+// half it rounds as the extended pen does.
+class QuickPen {
+ public:
+  QuickPen() = default;  // the direction 0
+  explicit QuickPen(double ang) : c_(std::cos(ang)), s_(std::sin(ang)) {}
+  double c() const { return c_; }
+  double s() const { return s_; }
+  // The step (double)(dir * t) of the extended pair, roughly, and its error.
+  Real step(long double t, double& err) const {
+    const double td = static_cast<double>(t);
+    err = std::fabs(td) * 9e-16 + static_cast<double>(std::fabs(t - td)) * 2;
+    return {c_ * td, s_ * td};
+  }
+  // What the sum that made the pen p adds to its error.
+  static double sumError(Real p) { return (std::fabs(p.x) + std::fabs(p.y) + 1) * 5e-16; }
+  // v rounded, when it keeps clear of a half by more than err and v's own rounding.
+  static bool round(double v, double err, int32_t& r) {
+    const double rv = std::rint(v);
+    if (!(std::fabs(v - rv) < 0.5 - err - (std::fabs(v) + 1) * 5e-16)) return false;
+    if (!(rv >= -2147483648.0 && rv <= 2147483647.0)) return false;
+    r = static_cast<int32_t>(rv);
+    return true;
+  }
+
+ private:
+  double c_ = 1.0, s_ = 0.0;
+};
+
+// A direction that points are rounded along, with its cosine and sine in double, which
+// is cheap, and in extended precision, which decides every point as rnd() rounds it.
+// The extended pair (the 80-bit sine and cosine cost several times the double pair) is
+// taken only when a point comes so near a half that the double work might round it
+// otherwise: a point worked out in double whose coordinates keep farther from a half than
+// the double work can stray from the extended one lands where the extended pair puts it.
+// Every point is the one rnd() gives.
+class QuickDir {
+ public:
+  QuickDir() = default;  // the direction 0
+  explicit QuickDir(double a);
+  double angle() const { return a_; }
+  // rnd(q, s, a).
+  Point rnd(Real q, long double s) {
+    Point p;
+    if (!extended_ && quick(q, s, p)) return p;
+    return path::rnd(q, s, exact());
+  }
+  // The integer vector (Round(s cos a), Round(s sin a)).
+  Point scaled(long double s) { return rnd(Real{}, s); }
+  // Round(q + offset(s, a)), the offset stored as a double before it is added to the
+  // integer point q.
+  Point shifted(Point q, long double s) {
+    if (!extended_) {
+      double err = 0.0;
+      const Real v = pen_.step(s, err);
+      Point p;
+      if (QuickPen::round(q.x + v.x, err, p.x) && QuickPen::round(q.y + v.y, err, p.y)) return p;
+    }
+    const Real d = offset(s, exact());
+    return {Round(q.x + static_cast<long double>(d.x)), Round(q.y + static_cast<long double>(d.y))};
+  }
+  // dir(a), as dirOf gives it.
+  const Dir& exact();
+
+ private:
+  bool quick(Real q, long double s, Point& p) const;
+
+  double a_ = 0.0;
+  QuickPen pen_;
+  bool extended_ = false;
+  Dir d_;
+};
+
+inline Real along(Real q, long double s, Dir d) {
+  return {static_cast<double>(d.c * s + q.x), static_cast<double>(d.s * s + q.y)};
+}
+inline Real along(Real q, long double s, double a) { return along(q, s, dirOf(a)); }
+
 // Dirug between two device points, which sees only their difference: where the same short
-// vectors come back again and again (the offset vectors of a line at one width, the
-// strokes between two edges a fixed distance apart), the last few are kept with their
-// length and direction, and Dirug runs once for each.
+// vectors come back again and again (the segments of a digitised line, the offset vectors
+// of a line at one width, the strokes between two edges a fixed distance apart), Dirug
+// runs once for each. The vectors of at most kTableReach units on either axis are in one
+// table for the whole process, built on first use; of longer ones the last few are kept
+// with their length and direction.
 class ShortVectors {
  public:
+  static constexpr int kTableReach = 8;
+
+  ShortVectors();
   // Dirug(a.x, b.x, a.y, b.y, Len, Ang): Ang is NoDirection, and Len is left, when the
   // points are equal.
   void dirug(Point a, Point b, double& Len, double& Ang);
   // The same, with dir(Ang) besides (taken once for each kept vector) when there is a
   // direction.
   void dirug(Point a, Point b, double& Len, double& Ang, Dir& d);
+  // The same, with dir(Ang) only where it is kept already (nullptr otherwise), for a
+  // caller that can often do without it.
+  const Dir* dirugKept(Point a, Point b, double& Len, double& Ang);
 
- private:
-  static constexpr unsigned kKept = 8;
   struct Known {
     double dx = 0.0, dy = 0.0, len = 0.0, ang = 0.0;
     bool hasDir = false;
     Dir dir;
   };
+
+ private:
+  static constexpr unsigned kKept = 8;
   // The kept entry of the vector from a to b, made when it is new; nullptr when the
   // points are equal (Len is then left as it was).
   Known* entry(Point a, Point b, double& Len);
-  Known known_[kKept];
+  // The kept entries [0, count_) of raw storage: a walk over a line of a few segments
+  // does not pay for clearing all of them.
+  Known* kept() { return std::launder(reinterpret_cast<Known*>(raw_)); }
+  Known* table_;
+  alignas(Known) unsigned char raw_[kKept * sizeof(Known)];
   unsigned count_ = 0, next_ = 0;
 };
 

@@ -130,7 +130,7 @@ class MarkerWalker : public EveryNthGapWalker {
     if (Kind && N == 3) {
       PrnHalfCircle(canvas(), p.x, p.y, R);
     } else if (Kind && N == 2) {
-      CallPrnLuk(canvas(), p.x, p.y, R);
+      prnLuk_.draw(canvas(), p.x, p.y, R);
     } else {
       const Real at{PX, PY};
       disc(canvas(), at, R);
@@ -140,6 +140,8 @@ class MarkerWalker : public EveryNthGapWalker {
 
  private:
   const bool Kind;
+  // A walker lives for one export call.
+  PrnLukBinding prnLuk_;
 };
 
 class RingWalker : public EveryNthGapWalker {

@@ -1,6 +1,9 @@
 #include "offset_lines.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -33,28 +36,75 @@ Segment segment(const RNn& a, const RNn& b) {
   return s;
 }
 
+Point point(const RNn& p) { return {p.X, p.Y}; }
+
 // The directions of every segment of Pts, or nothing when one of them has none.
 std::optional<std::vector<double>> directions(std::span<const RNn> Pts) {
   std::vector<double> a;
   a.reserve(Pts.size());
+  ShortVectors vectors;
   for (size_t i = 1; i < Pts.size(); ++i) {
-    const Segment s = segment(Pts[i - 1], Pts[i]);
-    if (s.A == NoDirection) return std::nullopt;
-    a.push_back(s.A);
+    double len = 0.0, ang = NoDirection;
+    vectors.dirug(point(Pts[i - 1]), point(Pts[i]), len, ang);
+    if (ang == NoDirection) return std::nullopt;
+    a.push_back(ang);
   }
   return a;
 }
 
 // The integer vector of length H in the direction a.
 RNn polar(double a, LD H) {
-  const Dir d = dirOf(a);
-  return {Round(H * d.c), Round(H * d.s)};
+  const Point v = QuickDir(a).scaled(H);
+  return {v.x, v.y};
 }
 
 // The normal offset of a segment of direction A at distance H on one side.
 RNn normal(double A, LD H, Side side) {
   return polar(turn(A, static_cast<int>(side) * kPi / 2), H);
 }
+
+// The normals of one side of a line, kept by the segment's direction: a line whose
+// segments come back to a few vectors (a digitised river) turns and takes the cosine of
+// each direction once, and the normal of a segment serves both its vertices at one
+// distance.
+class Normals {
+ public:
+  explicit Normals(Side side) : side_(side) {}
+  RNn of(double A, LD H) {
+    const uint64_t bits = std::bit_cast<uint64_t>(A);
+    const unsigned slot = static_cast<unsigned>((bits * 0x9E3779B97F4A7C15u) >> (64 - kBits));
+    Kept* const kept = std::launder(reinterpret_cast<Kept*>(raw_));
+    Kept& k = kept[slot];
+    if (!(used_ & (1u << slot)) || k.bits != bits) {
+      ::new (static_cast<void*>(&k))
+          Kept{bits, QuickDir(turn(A, static_cast<int>(side_) * kPi / 2)), 0, {}, false};
+      used_ |= 1u << slot;
+    }
+    // Equal distances give equal normals (+0 and -0 both round to nothing); a distance
+    // that is no number never matches and raises where the normal is worked out.
+    if (!k.hasV || !(k.h == H)) {
+      const Point v = k.dir.scaled(H);
+      k.v = {v.x, v.y};
+      k.h = H;
+      k.hasV = true;
+    }
+    return k.v;
+  }
+
+ private:
+  struct Kept {
+    uint64_t bits;
+    QuickDir dir;
+    LD h;
+    RNn v;
+    bool hasV;
+  };
+  static constexpr unsigned kBits = 5;
+  const Side side_;
+  // Slots are built when first used: a short line does not pay for clearing them all.
+  uint32_t used_ = 0;
+  alignas(Kept) unsigned char raw_[sizeof(Kept) << kBits];
+};
 
 RNn plus(const RNn& p, const RNn& o) { return {wrapAdd(p.X, o.X), wrapAdd(p.Y, o.Y)}; }
 RNn minus(const RNn& p, const RNn& o) { return {wrapSub(p.X, o.X), wrapSub(p.Y, o.Y)}; }
@@ -68,21 +118,24 @@ std::optional<Line> offsetLine(std::span<const RNn> Pts, const std::vector<doubl
   // The offset vectors m of a line are integer vectors of about one length: the same few
   // come back at vertex after vertex.
   ShortVectors bisectors;
+  Normals normals(side);
   for (size_t i = 0; i <= n; ++i) {
     const LD h = H(i);
     if (i == 0 || i == n) {
-      line[i] = plus(Pts[i], normal(dirs[i == 0 ? 0 : n - 1], h, side));
+      line[i] = plus(Pts[i], normals.of(dirs[i == 0 ? 0 : n - 1], h));
       continue;
     }
-    const RNn o1 = normal(dirs[i - 1], h, side);
-    const RNn o2 = normal(dirs[i], h, side);
+    const RNn o1 = normals.of(dirs[i - 1], h);
+    const RNn o2 = normals.of(dirs[i], h);
     const RNn m{Round((LD(o1.X) + o2.X) / 2), Round((LD(o1.Y) + o2.Y) / 2)};
     double len = 0.0;
     double a = NoDirection;
-    // From Pts[i] to Pts[i] + m, whose difference is m itself.
-    bisectors.dirug({0, 0}, {m.X, m.Y}, len, a);
+    Dir d;
+    // From Pts[i] to Pts[i] + m, whose difference is m itself; polar(a, h) with the
+    // bisector's kept cosine and sine.
+    bisectors.dirug({0, 0}, {m.X, m.Y}, len, a, d);
     if (a == NoDirection) return std::nullopt;  // the line turns straight back
-    line[i] = plus(Pts[i], polar(a, h));
+    line[i] = plus(Pts[i], {Round(h * d.c), Round(h * d.s)});
   }
   return line;
 }
@@ -91,8 +144,6 @@ void strokeLine(Canvas& c, const Line& line) {
   c.moveTo(line[0].X, line[0].Y);
   for (size_t i = 1; i < line.size(); ++i) c.lineTo(line[i].X, line[i].Y);
 }
-
-Point point(const RNn& p) { return {p.X, p.Y}; }
 
 int32_t count(std::span<const RNn> Pts) { return static_cast<int32_t>(Pts.size()); }
 
@@ -151,8 +202,15 @@ TOPO_EXPORT void PrnDoishParallelDot(topo::Canvas& Canvas, std::span<const topo:
   auto both = sides(Pts, W);
   if (!both) return;
   smoothBoth(*both, Pts, Kind);
-  PrnRuslo(Canvas, both->right, Gap, Dash);
-  PrnRuslo(Canvas, both->left, Gap, Dash);
+  // The two dashed lines are one call's elements.
+  DashWalker right(Canvas, Gap, Dash), left(Canvas, Gap, Dash);
+  if (tooManyElements({both->right, both->left}, right.roundsPerUnit())) {
+    right.walkSolid(both->right);
+    left.walkSolid(both->left);
+    return;
+  }
+  right.walk(both->right);
+  left.walk(both->left);
 }
 
 TOPO_EXPORT void PrnAvtoDor200(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, int32_t W) {
@@ -211,6 +269,9 @@ TOPO_EXPORT void PrnParnik(topo::Canvas& Canvas, std::span<const topo::RNn> Pts,
   // the length up: such a greenhouse gets no bars.
   if (!(W > 0)) return;
   const topo::RNn step = polar(s.A, 2 * LD(W));
+  // Nor does one with more bars, one every 2 W, than a call lays (unless its step rounds
+  // to nothing and it gets one bar, below).
+  if ((step.X != 0 || step.Y != 0) && s.D / (2 * LD(W)) > kMostElements) return;
   topo::RNn k = p0;
   do {
     k = plus(k, step);

@@ -9,6 +9,9 @@
 
 #include <topokit/pathsigns.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "canvas/canvas.h"
 #include "export.h"
 #include "line_notation.h"

@@ -29,7 +29,7 @@ struct Bisector {
 
 void needPoints(std::span<const RDn> MapPts, const char* who) {
   if (MapPts.size() < 3)
-    throw std::out_of_range(std::string(who) + ": the circle needs three map points, " +
+    throw topo::RangeError(std::string(who) + ": the circle needs three map points, " +
                             std::to_string(MapPts.size()) + " given");
 }
 
@@ -121,7 +121,7 @@ bool circleThrough(std::span<const RNn> ScrPts, size_t need, int32_t Mode, uint8
                    uint8_t UseRec, const RZemPar& Rec, const char* who, Circle& c) {
   needPoints(MapPts, who);
   if (ScrPts.size() < need)
-    throw std::out_of_range(std::string(who) + ": " + std::to_string(need) +
+    throw topo::RangeError(std::string(who) + ": " + std::to_string(need) +
                             " canvas points needed, " + std::to_string(ScrPts.size()) + " given");
   const auto mode = static_cast<uint8_t>(Mode);
   findCentre(+1, MapPts, mode, Geo, X0, Y0, L0, c.Sx, c.Sy, Scale, Offset, UseRec, Rec, who);

@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kPointsignsFile = "Pointsigns.so";
 
-using PrnLukFn = void(Canvas&, int32_t, int32_t, int32_t);
-
 // The path under which the process loaded the point-symbol library, or empty.
 std::string loadedPointsigns() {
   std::string found;
@@ -35,46 +33,41 @@ std::string loadedPointsigns() {
   return found;
 }
 
-// Holds the module for the length of one call, so that the host cannot unload it under
-// the running PrnLuk; RTLD_NOLOAD only takes a reference to a module already loaded.
-class Lookup {
- public:
-  Lookup() {
-    if (hPointsigns >= 32) {
-      fn_ = reinterpret_cast<PrnLukFn*>(findSymbol(hPointsigns, "PrnLuk"));
-      return;
-    }
-    const std::string path = loadedPointsigns();
-    if (path.empty()) return;
-    held_ = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (held_ != nullptr) fn_ = reinterpret_cast<PrnLukFn*>(dlsym(held_, "PrnLuk"));
-  }
-  ~Lookup() {
-    if (held_ != nullptr) dlclose(held_);
-  }
-  Lookup(const Lookup&) = delete;
-  Lookup& operator=(const Lookup&) = delete;
-
-  PrnLukFn* fn() const { return fn_; }
-
- private:
-  void* held_ = nullptr;
-  PrnLukFn* fn_ = nullptr;
-};
-
 }  // namespace
 
-void CallPrnLuk(Canvas& Canvas, int32_t X, int32_t Y, int32_t R) {
-  const Lookup lookup;
-  if (lookup.fn() == nullptr) {
+PrnLukBinding::~PrnLukBinding() {
+  if (held_ != nullptr) dlclose(held_);
+}
+
+// RTLD_NOLOAD only takes a reference to a module already loaded.
+void PrnLukBinding::lookUp() {
+  looked_ = true;
+  if (hPointsigns >= 32) {
+    fn_ = reinterpret_cast<Fn*>(findSymbol(hPointsigns, "PrnLuk"));
+    return;
+  }
+  const std::string path = loadedPointsigns();
+  if (path.empty()) return;
+  held_ = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (held_ != nullptr) fn_ = reinterpret_cast<Fn*>(dlsym(held_, "PrnLuk"));
+}
+
+void PrnLukBinding::draw(Canvas& Canvas, int32_t X, int32_t Y, int32_t R) {
+  if (!looked_) lookUp();
+  if (fn_ == nullptr) {
     showMessage("Нет процедуры PrnLuk");
     return;
   }
   try {
-    lookup.fn()(Canvas, X, Y, R);
+    fn_(Canvas, X, Y, R);
   } catch (...) {
     // A failing marker must not end the line that the host asked for.
   }
+}
+
+void CallPrnLuk(Canvas& Canvas, int32_t X, int32_t Y, int32_t R) {
+  PrnLukBinding binding;
+  binding.draw(Canvas, X, Y, R);
 }
 
 }  // namespace topo::path

@@ -45,7 +45,7 @@ int32_t roundScaled(int64_t n) {
 
 void smooth(Canvas* canvas, int32_t N, std::vector<RNn>& Line) {
   if (N < 1 || static_cast<size_t>(N) > Line.size())
-    throw std::out_of_range("PrnSpline: " + std::to_string(N) + " points asked of a line of " +
+    throw topo::RangeError("PrnSpline: " + std::to_string(N) + " points asked of a line of " +
                             std::to_string(Line.size()));
   const size_t n = static_cast<size_t>(N);
   // C0 = C1 = P0, C(k) = P(k-1), C(N+1) = P(N-1).

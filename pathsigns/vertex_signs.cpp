@@ -17,9 +17,6 @@ namespace {
 // The vertex signs build their points from integer points and real offsets whose
 // products are stored as doubles before they are added; device sums wrap in 32 bits.
 
-// Ri(v): the integer vector of a real one.
-Point ri(Real v) { return {Round(v.x), Round(v.y)}; }
-
 Point at(RNn p) { return {p.X, p.Y}; }
 
 Point plus(Point q, Point d) { return {topo::wrapAdd(q.x, d.x), topo::wrapAdd(q.y, d.y)}; }
@@ -29,11 +26,10 @@ Point minus(Point q, Point d) {
           static_cast<int32_t>(static_cast<uint32_t>(q.y) - static_cast<uint32_t>(d.y))};
 }
 
-// Rnd(Q + s dir a) of an integer point Q.
-Point shifted(Point q, long double s, double a) {
-  const Real d = offset(s, a);
-  return {Round(static_cast<long double>(q.x) + d.x), Round(static_cast<long double>(q.y) + d.y)};
-}
+// Rnd(Q + s dir a) of an integer point Q, the offset stored as a double first. The
+// signs aim along turned directions that a zigzag takes once each: their points are
+// worked out in double, and in extended precision only near a half.
+Point shifted(Point q, long double s, double a) { return QuickDir(a).shifted(q, s); }
 
 // The box Q - r .. Q + r of a circle round an integer point.
 void discBox(Canvas& c, Point q, int32_t r) {
@@ -51,22 +47,38 @@ bool segment(RNn a, RNn b, double& Len, double& Ang) {
   topo::Dirug(a.X, b.X, a.Y, b.Y, Len, Ang);
   return Ang != topo::NoDirection;
 }
+bool segment(ShortVectors& v, RNn a, RNn b, double& Len, double& Ang) {
+  v.dirug(at(a), at(b), Len, Ang);
+  return Ang != topo::NoDirection;
+}
 
 // Calls sign(i, from, to, Len, Ang) for each segment that has a direction; the others
 // are left out whole.
 template <class Sign>
 void eachSegment(std::span<const RNn> Pts, Sign sign) {
+  ShortVectors vectors;
   for (size_t i = 1; i < Pts.size(); ++i) {
     double Len = 0.0, Ang = 0.0;
-    if (segment(Pts[i - 1], Pts[i], Len, Ang)) sign(i, at(Pts[i - 1]), at(Pts[i]), Len, Ang);
+    if (segment(vectors, Pts[i - 1], Pts[i], Len, Ang))
+      sign(i, at(Pts[i - 1]), at(Pts[i]), Len, Ang);
   }
 }
 
+// Ri(offset(s, a)).
+Point vec(QuickDir& a, long double s) { return a.shifted({0, 0}, s); }
+
+// The directions of a segment's arrow heads, Ang + pi/6 and Ang - pi/6, taken once for
+// all its heads.
+struct Heads {
+  explicit Heads(double Ang) : plus(turn(Ang, kPi / 6)), minus(turn(Ang, -kPi / 6)) {}
+  QuickDir plus, minus;
+};
+
 // An arrow head at T: barbs from T to Rnd(T + s dir(Ang + pi/6)), then to
 // Rnd(T + s dir(Ang - pi/6)). A negative s points the head along Ang.
-void head(Canvas& c, Point t, long double s, double Ang) {
-  stroke(c, t, shifted(t, s, turn(Ang, kPi / 6)));
-  stroke(c, t, shifted(t, s, turn(Ang, -kPi / 6)));
+void head(Canvas& c, Point t, long double s, Heads& h) {
+  stroke(c, t, h.plus.shifted(t, s));
+  stroke(c, t, h.minus.shifted(t, s));
 }
 
 }  // namespace
@@ -120,9 +132,11 @@ TOPO_EXPORT void PrnLep10(Canvas& Canvas, std::span<const RNn> Pts, int32_t W, i
     }
     stroke(Canvas, from, to);
     if (Len < S1) return;
-    head(Canvas, shifted(from, S1, Ang), -static_cast<long double>(S2), Ang);
+    QuickDir along(Ang);
+    Heads heads(Ang);
+    head(Canvas, along.shifted(from, S1), -static_cast<long double>(S2), heads);
     if (Len < 2 * static_cast<long double>(S1) || i + 1 == Pts.size()) return;
-    head(Canvas, shifted(to, -static_cast<long double>(S1), Ang), S2, Ang);
+    head(Canvas, along.shifted(to, -static_cast<long double>(S1)), S2, heads);
   });
 }
 
@@ -140,16 +154,18 @@ TOPO_EXPORT void PrnLep5(Canvas& Canvas, std::span<const RNn> Pts, int32_t W, in
     } else {
       PrnRectFill(Canvas, W, H, from.x, from.y, -Ang);
     }
-    const Point inset = ri(offset(W, Ang));
+    QuickDir along(Ang);
+    const Point inset = vec(along, W);
     stroke(Canvas, plus(from, inset), minus(to, inset));
     if (Len / 2 < S1) return;
-    const Point back = ri(offset(B, Ang));
-    const Point t1 = shifted(from, S1, Ang);
-    head(Canvas, t1, -static_cast<long double>(ArrowSize), Ang);
-    if (Double2 != 0) head(Canvas, minus(t1, back), -static_cast<long double>(B), Ang);
-    const Point t2 = shifted(to, -static_cast<long double>(S1), Ang);
-    head(Canvas, t2, ArrowSize, Ang);
-    if (Double2 != 0) head(Canvas, plus(t2, back), B, Ang);
+    Heads heads(Ang);
+    const Point back = vec(along, B);
+    const Point t1 = along.shifted(from, S1);
+    head(Canvas, t1, -static_cast<long double>(ArrowSize), heads);
+    if (Double2 != 0) head(Canvas, minus(t1, back), -static_cast<long double>(B), heads);
+    const Point t2 = along.shifted(to, -static_cast<long double>(S1));
+    head(Canvas, t2, ArrowSize, heads);
+    if (Double2 != 0) head(Canvas, plus(t2, back), B, heads);
   });
 }
 
@@ -158,7 +174,8 @@ TOPO_EXPORT void PrnSvjaz5(Canvas& Canvas, std::span<const RNn> Pts, double D, u
   const int32_t r = Round(0.25L * D);
   const int32_t r2 = topo::wrapAdd(r, r);
   eachSegment(Pts, [&](size_t, Point from, Point to, double Len, double Ang) {
-    const Point inset = ri(offset(r2, Ang));
+    QuickDir along(Ang);
+    const Point inset = vec(along, r2);
     stroke(Canvas, plus(from, inset), minus(to, inset));
     if (Filled != 0) {
       discBox(Canvas, from, r2);
@@ -166,8 +183,8 @@ TOPO_EXPORT void PrnSvjaz5(Canvas& Canvas, std::span<const RNn> Pts, double D, u
       ringBox(Canvas, from, r2);
     }
     if (Len / 2 < S) return;
-    discBox(Canvas, shifted(from, S, Ang), r);
-    discBox(Canvas, shifted(to, -static_cast<long double>(S), Ang), r);
+    discBox(Canvas, along.shifted(from, S), r);
+    discBox(Canvas, along.shifted(to, -static_cast<long double>(S)), r);
   });
 }
 
@@ -176,15 +193,18 @@ TOPO_EXPORT void PrnLotok5(Canvas& Canvas, std::span<const RNn> Pts, int32_t W, 
   const int32_t dot = Round(S / 8.0L);
   // Rounded wide: the distance of the dot is only ever used as a real.
   const int64_t out = topo::Round64(W + half);
+  ShortVectors vectors;
   for (size_t i = 1; i < Pts.size(); ++i) {
     double Len = 0.0, Ang = 0.0;
     // The supports stop at the first repeated point: the vertices after it get none.
-    if (!segment(Pts[i - 1], Pts[i], Len, Ang)) return;
+    if (!segment(vectors, Pts[i - 1], Pts[i], Len, Ang)) return;
     const Point v = at(Pts[i - 1]);
-    const Point along = ri(offset(S, Ang));
+    QuickDir a(Ang);
+    const Point along = vec(a, S), back = vec(a, half);
     for (const double m : {turn(Ang, -kPi / 2), turn(Ang, kPi / 2)}) {
-      const Point side = ri(offset(S, m));
-      Point q = plus(minus(v, ri(offset(half, Ang))), ri(offset(W, m)));
+      QuickDir md(m);
+      const Point side = vec(md, S);
+      Point q = plus(minus(v, back), vec(md, W));
       Canvas.moveTo(q.x, q.y);
       q = plus(q, side);
       Canvas.lineTo(q.x, q.y);
@@ -192,7 +212,7 @@ TOPO_EXPORT void PrnLotok5(Canvas& Canvas, std::span<const RNn> Pts, int32_t W, 
       Canvas.lineTo(q.x, q.y);
       q = minus(q, side);
       Canvas.lineTo(q.x, q.y);
-      discBox(Canvas, plus(v, ri(offset(static_cast<long double>(out), m))), dot);
+      discBox(Canvas, plus(v, vec(md, static_cast<long double>(out))), dot);
     }
   }
 }

@@ -50,7 +50,7 @@ std::vector<RDn> gridFrame(std::span<const RDn> Corners) {
   std::vector<RDn> f(4);
   if (VMode == 2) {
     if (Corners.size() < 4)
-      throw std::out_of_range("SetkaVysot: the frame needs four corners, " +
+      throw topo::RangeError("SetkaVysot: the frame needs four corners, " +
                               std::to_string(Corners.size()) + " given");
     for (size_t i = 0; i < 4; ++i) {
       Mblxy(Corners[i].X, Corners[i].Y, VL0, f[i].X, f[i].Y);
@@ -136,7 +136,7 @@ void SetkaVysot(double Step, std::span<const RDn> Corners, std::vector<RDn>& Wes
 void ShowSetka(topo::Canvas& Canvas, std::span<const RDn> West, std::span<const RDn> East,
                std::span<const RDn> North, std::span<const RDn> South) {
   if (South.size() < North.size() || West.size() < East.size())
-    throw std::out_of_range(
+    throw topo::RangeError(
         "ShowSetka: " + std::to_string(North.size()) + " north, " + std::to_string(South.size()) +
         " south, " + std::to_string(East.size()) + " east and " + std::to_string(West.size()) +
         " west points: each line needs both its ends");

@@ -7,12 +7,13 @@
 #include <utility>
 
 #include "dmatemat.h"
+#include "numbers/errors.h"
 
 namespace {
 
 void needElements(const std::vector<topo::RDn>& a, size_t n, const char* routine) {
   if (a.size() < n)
-    throw std::out_of_range(std::string(routine) + ": the array holds " + std::to_string(a.size()) +
+    throw topo::RangeError(std::string(routine) + ": the array holds " + std::to_string(a.size()) +
                             " points, " + std::to_string(n) + " are needed");
 }
 

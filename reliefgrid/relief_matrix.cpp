@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-
 namespace topo {
 
 uint8_t MatrizaOk = 0;
@@ -89,12 +88,6 @@ TMatrizaForm::TMatrizaForm(WindowHandle owner) : Form(owner) {
   all->addLayout(buttons);
   all->setSizeConstraint(QLayout::SetFixedSize);
 
-  // The form's tab order: the panel's controls, then OK and Cancel.
-  setTabOrder(RadioButton1, RadioButton2);
-  setTabOrder(RadioButton2, Edit1);
-  setTabOrder(Edit1, Edit2);
-  setTabOrder(Edit2, BitBtn1);
-  setTabOrder(BitBtn1, BitBtn2);
   RadioButton1->setFocus();
 
   setOkButton(BitBtn1, [this] { BitBtn1Click(); });
@@ -104,6 +97,10 @@ TMatrizaForm::TMatrizaForm(WindowHandle owner) : Form(owner) {
     fieldNumber(Edit1);
     fieldNumber(Edit2);
   });
+
+  // The form's own tab order: the panel's controls (its static texts take no focus),
+  // then OK and Cancel.
+  setTabChain({RadioButton1, RadioButton2, Edit1, Edit2, BitBtn1, BitBtn2});
 }
 
 void TMatrizaForm::BitBtn1Click() { MatrizaOk = 1; }
@@ -117,8 +114,9 @@ void ShowMatrzFrm(topo::WindowHandle AppHandle, double& Step, double& Section, u
   using namespace topo;
   auto form = std::make_unique<TMatrizaForm>(AppHandle);
   form->execModal();
-  Step = Form::fieldNumber(form->Edit1);
-  Section = Form::fieldNumber(form->Edit2);
+  // A field whose entry a cancel refused keeps the host's value.
+  Step = form->closedNumber(form->Edit1, Step);
+  Section = form->closedNumber(form->Edit2, Section);
   Refine = form->RadioButton1->isChecked() ? 1 : 0;
   OK = MatrizaOk;
 }

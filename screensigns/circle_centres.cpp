@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "dmatemat.h"
 #include "help_frms.h"
@@ -39,27 +40,105 @@ bool beyondReach(std::span<const RDn> map, const long double (&chord)[3]) {
   return chord[0] * chord[1] * chord[2] > 2.0L * kFar * longest * cross;
 }
 
+// A chord a -> b as the half bisectors take it: its length and direction from Dirug and
+// its middle.
+struct Chord {
+  bool has = false;  // a and b differ
+  double len = 0, angle = 0;
+  RDn mid;
+};
+
+Chord chordOf(const RDn& a, const RDn& b) {
+  Chord c;
+  topo::Dirug(a.X, b.X, a.Y, b.Y, c.len, c.angle);
+  if (c.angle == topo::NoDirection) return c;
+  c.has = true;
+  c.mid = {static_cast<double>((static_cast<long double>(a.X) + b.X) / 2),
+           static_cast<double>((static_cast<long double>(a.Y) + b.Y) / 2)};
+  return c;
+}
+
+// The far end of the chord's half bisector on one side, three chord lengths from the
+// middle.
+RDn farOf(const Chord& c, Side side) {
+  const long double turn = static_cast<int>(side) * kPi / 2;
+  const long double reach = 3.0L * c.len;
+  return {static_cast<double>(c.mid.X + reach * std::cos(c.angle + turn)),
+          static_cast<double>(c.mid.Y + reach * std::sin(c.angle + turn))};
+}
+
+// The host draws an arc through each three successive points of a line, so that the
+// chord from the second point to the third of one arc is the chord from the first to the
+// second of the next: the last chords are kept on this thread by the bits of their ends,
+// with the far ends of their half bisectors once a side has needed them, and that chord's
+// Dirug and extended cosine and sine are taken once, not twice.
+class KeptChords {
+ public:
+  Chord chord(const RDn& a, const RDn& b) {
+    if (Known* k = find(a, b)) return k->chord;
+    Known& k = known_[next_++ % kKept];
+    keyOf(a, b, k.key);
+    k.chord = chordOf(a, b);
+    k.farKnown[0] = k.farKnown[1] = false;
+    return k.chord;
+  }
+  RDn far(const RDn& a, const RDn& b, const Chord& c, Side side) {
+    const int s = side == Side::Clockwise ? 0 : 1;
+    Known* k = find(a, b);
+    if (k != nullptr && k->farKnown[s]) return k->far[s];
+    const RDn f = farOf(c, side);
+    if (k != nullptr) {
+      k->far[s] = f;
+      k->farKnown[s] = true;
+    }
+    return f;
+  }
+
+ private:
+  static constexpr unsigned kKept = 8;
+  struct Known {
+    double key[4] = {};
+    Chord chord;
+    bool farKnown[2] = {false, false};
+    RDn far[2];
+  };
+  static void keyOf(const RDn& a, const RDn& b, double (&key)[4]) {
+    key[0] = a.X;
+    key[1] = a.Y;
+    key[2] = b.X;
+    key[3] = b.Y;
+  }
+  Known* find(const RDn& a, const RDn& b) {
+    double key[4];
+    keyOf(a, b, key);
+    for (unsigned i = 0; i < kKept && i < next_; ++i)
+      if (std::memcmp(known_[i].key, key, sizeof key) == 0) return &known_[i];
+    return nullptr;
+  }
+  Known known_[kKept];
+  unsigned next_ = 0;
+};
+
+thread_local KeptChords keptChords;
+
 // The centre of the circle through MapPts[0..2] from the half bisectors of one side,
-// three chord lengths long. False when two points coincide or no pair meets.
+// three chord lengths long. False when two points coincide or no pair meets. The far ends
+// are taken only for points within reach, the only ones that use them.
 bool centreOf(std::span<const RDn> map, Side side, RDn& centre) {
   if (map.size() < 3) return false;
-  RDn mid[3], far[3];
+  Chord ch[3];
   long double chord[3];
-  const long double turn = static_cast<int>(side) * kPi / 2;
   for (int c = 0; c < 3; ++c) {
-    const RDn& a = map[c];
-    const RDn& b = map[(c + 1) % 3];
-    double d = 0.0, angle = 0.0;
-    topo::Dirug(a.X, b.X, a.Y, b.Y, d, angle);
-    if (angle == topo::NoDirection) return false;
-    chord[c] = d;
-    mid[c] = {static_cast<double>((static_cast<long double>(a.X) + b.X) / 2),
-              static_cast<double>((static_cast<long double>(a.Y) + b.Y) / 2)};
-    const long double reach = 3.0L * d;
-    far[c] = {static_cast<double>(mid[c].X + reach * std::cos(angle + turn)),
-              static_cast<double>(mid[c].Y + reach * std::sin(angle + turn))};
+    ch[c] = keptChords.chord(map[c], map[(c + 1) % 3]);
+    if (!ch[c].has) return false;
+    chord[c] = ch[c].len;
   }
   if (beyondReach(map, chord)) return false;
+  RDn mid[3], far[3];
+  for (int c = 0; c < 3; ++c) {
+    mid[c] = ch[c].mid;
+    far[c] = keptChords.far(map[c], map[(c + 1) % 3], ch[c], side);
+  }
   long double sx = 0, sy = 0;
   int found = 0;
   for (int c = 0; c < 3; ++c) {

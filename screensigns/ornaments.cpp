@@ -375,10 +375,18 @@ void place(Canvas& cv, const Table& table, int32_t code, std::span<const RNn> pt
     drawEnds(cv, dir, ends->marks, pts[0], pts[1]);
     return;
   }
+  // More marks than the bound would hide the line under a band of them: the line is
+  // drawn solid in their place.
+  if (!(ends != nullptr && ends->noneAlong) && tooManyMarks(pts, step)) {
+    solidLine(cv, pts);
+    return;
+  }
   double carried = 0.0;
   int32_t k = 0;
-  // A segment whose vector came before turns by the same directions as that one did.
-  KeptSegments<Directions> segments;
+  // A segment whose vector came before turns by the same directions as that one did; a
+  // digitised river's segments of a few pixels take most of the 48 vectors of up to
+  // three pixels each way, and the table has room for all of them.
+  KeptSegments<Directions, 6> segments;
   for (size_t i = 1; i < pts.size(); ++i) {
     const RNn p = pts[i - 1];
     if (!drawable(p, pts[i])) continue;

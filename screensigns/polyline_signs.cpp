@@ -16,15 +16,6 @@ using namespace topo::scr;
 
 namespace {
 
-// Each drawable segment in order, with its length and direction.
-template <class Visit>
-void eachDrawable(std::span<const RNn> pts, Visit&& visit) {
-  for (size_t i = 1; i < pts.size(); ++i) {
-    if (!drawable(pts[i - 1], pts[i])) continue;
-    visit(pts[i - 1], pts[i], segmentOf(pts[i - 1], pts[i]));
-  }
-}
-
 // A segment's direction, aimed once for each vector of a line.
 struct Aimed {
   explicit Aimed(double a) { turn.aim(a); }
@@ -38,6 +29,16 @@ struct BothWays {
     back.aim(a + kPi);
   }
   Turn forth, back;
+};
+
+// A tram line's segment: its direction and the two across it that its ticks reach by.
+struct Ticked {
+  explicit Ticked(double a) {
+    along.aim(a);
+    right.aimTurned(along, kPi / 2, 1);
+    left.aimTurned(right, kPi, 2);
+  }
+  Turn along, left, right;
 };
 
 enum class Strip { None, Circles, PixelsAndCircles, CirclesEveryOther, DotsEveryOther };
@@ -54,7 +55,14 @@ Strip stripOf(int32_t code) {
 // is longer than the spacing, len - r > spacing with r the length of dist (cos a, sin a)
 // in extended precision. That length is |dist| within 1e-18 of it, so away from the
 // boundary by a billionth of len + spacing the test needs no extended cosine and sine.
-bool goesOn(Turn& t, double len, long double dist, long double spacing) {
+// The walks' dist and spacing are whole multiples of a few pixels, exact in double, and
+// dist never passes len + spacing: rest in double is within 1e-15 of len + spacing of the
+// extended one, and twice the margin away from the boundary decides in double alone.
+inline bool goesOn(Turn& t, double len, long double dist, long double spacing) {
+  const double quick = len - std::fabs(static_cast<double>(dist)) - static_cast<double>(spacing);
+  const double margin = 2e-9 * (len + static_cast<double>(spacing));
+  if (quick > margin) return true;
+  if (quick < -margin) return false;
   const long double rest = len - std::fabs(dist) - spacing;
   const long double sure = 1e-9L * (len + spacing);
   if (rest > sure) return true;
@@ -71,15 +79,29 @@ TOPO_EXPORT void D_Kontset(Canvas& Canvas, std::span<const RNn> Pts) {
 }
 
 TOPO_EXPORT void TramLine(Canvas& Canvas, std::span<const RNn> Pts) {
-  eachDrawable(Pts, [&](RNn p, RNn q, const Segment& s) {
+  if (tooManyMarks(Pts, 10)) {
+    solidLine(Canvas, Pts);
+    return;
+  }
+  // A digitised river's segments of a few pixels take most of the 48 vectors of up to
+  // three pixels each way: room for all of them.
+  KeptSegments<Ticked, 6> segments;
+  for (size_t i = 1; i < Pts.size(); ++i) {
+    const RNn p = Pts[i - 1], q = Pts[i];
+    if (!drawable(p, q)) continue;
     stroke(Canvas, pointOf(p), pointOf(q));
-    if (!s.hasDirection()) return;
-    const long double across = s.angle + kPi / 2;
-    marksAlong(p, s, 10, [&](long double cx, long double cy) {
-      stroke(Canvas, at(cx + 2.5L * std::cos(across + kPi), cy + 2.5L * std::sin(across + kPi)),
-             at(cx + 2.5L * std::cos(across), cy + 2.5L * std::sin(across)));
-    });
-  });
+    auto& kept = segments.of(p, q);
+    if (!kept.seg.hasDirection()) continue;
+    Ticked& t = kept.extra();
+    // marksAlong's walk: a tick across at j * 10 while the rest of the segment is longer
+    // than 10, each end 2.5 off the point of the segment, as one sum rounded once.
+    for (int64_t j = 0;; ++j) {
+      const long double dist = j * 10.0L;
+      stroke(Canvas, Turn::along(pointOf(p), dist, t.along, 2.5L, t.left),
+             Turn::along(pointOf(p), dist, t.along, 2.5L, t.right));
+      if (!goesOn(t.along, kept.seg.len, dist, 10)) break;
+    }
+  }
 }
 
 TOPO_EXPORT void D_Polosa(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code) {
@@ -87,6 +109,10 @@ TOPO_EXPORT void D_Polosa(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code
   if (strip == Strip::None) return;
   const bool withLine = Code >= 4740 && Code <= 4743;
   const long double spacing = strip == Strip::Circles ? 10 : 6;
+  if (tooManyMarks(Pts, static_cast<double>(spacing))) {
+    solidLine(Canvas, Pts);
+    return;
+  }
   KeptSegments<Aimed> segments;
   for (size_t i = 1; i < Pts.size(); ++i) {
     const RNn p = Pts[i - 1], q = Pts[i];
@@ -159,7 +185,7 @@ TOPO_EXPORT void Plosh(Canvas& Canvas, std::span<RNn> Pts, int32_t N, uint8_t& D
 
 TOPO_EXPORT void Cimetier(Canvas& Canvas, std::span<const RNn> Pts) {
   if (Pts.empty()) return;
-  eachDrawable(Pts, [&](RNn p, RNn q, const Segment&) { stroke(Canvas, pointOf(p), pointOf(q)); });
+  solidLine(Canvas, Pts);
   long double mx = Pts[0].X, my = Pts[0].Y;
   long double n = 2;
   for (size_t j = 2; j < Pts.size(); ++j, n += 1) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dmatemat.h"
+#include "numbers/errors.h"
 
 using topo::RDn;
 
@@ -14,7 +15,7 @@ constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
 void needElements(const std::vector<RDn>& pts, size_t n, const char* who) {
   if (pts.size() < n)
-    throw std::out_of_range(std::string(who) + ": the rectangle needs an array of " +
+    throw topo::RangeError(std::string(who) + ": the rectangle needs an array of " +
                             std::to_string(n) + " points, the array holds " +
                             std::to_string(pts.size()));
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs a built tree into a scratch prefix, moves the prefix, builds examples/host
-# against the package found there, runs it and checks its picture.
+# against the package found there, runs it and checks its picture: ink in every
+# symbol's cell, and every pixel as the project's own canvas (QtCanvas, in the build's
+# example_reference) draws the same calls.
 #
 #   bash examples/host/check.sh BUILD_DIR [SCRATCH_DIR]
 #
@@ -78,6 +80,10 @@ png=$scratch/symbols.png
 run "run the example" "$scratch/example/example_host" "$png"
 [ -s "$png" ] || fail "the example wrote no picture"
 run "check the picture" "$scratch/example/example_host" --check "$png"
+[ -x "$build/bin/example_reference" ] || fail "the build has no bin/example_reference"
+reference=$scratch/reference.png
+run "draw the same on QtCanvas" "$build/bin/example_reference" "$prefix/lib/topokit" "$reference"
+run "compare with QtCanvas" "$scratch/example/example_host" --compare "$png" "$reference"
 grep -a '^topokit ' "$log" | tail -n 1
-echo "check.sh: installed, moved, built the example host against the package, and every symbol it drew holds ink"
+echo "check.sh: installed, moved, built the example host against the package; every symbol it drew holds ink, and its canvas draws as QtCanvas does, pixel for pixel"
 exit 0

@@ -1,9 +1,13 @@
 // A small host of the topokit plug-ins: it opens Pointsigns.so from the installed
-// plug-in folder, draws a few point symbols with Znchk into a PNG through its own
-// canvas, and converts a point to Gauss-Krueger coordinates with the maths export Mblxy.
+// plug-in folder, draws a few point symbols with Znchk and a row of canvas calls into a
+// PNG through its own canvas, and converts a point to Gauss-Krueger coordinates with the
+// maths export Mblxy.
 //
-//   example_host OUT.png     draw, convert, print the result
-//   example_host --check PNG succeed when every symbol's cell of the picture holds ink
+//   example_host OUT.png          draw, convert, print the result
+//   example_host --check PNG      succeed when every symbol's cell of the picture holds ink
+//   example_host --compare A B    succeed when the two pictures are the same pixel for
+//                                 pixel (check.sh compares OUT.png with the project's own
+//                                 canvas's drawing of the same calls)
 //
 // Either exits non-zero, with a message on stderr, when something fails.
 #include <dlfcn.h>
@@ -23,13 +27,15 @@
 #include <string>
 
 #include "painter_canvas.h"
+#include "picture.h"
 
 namespace {
 
-// One cell of the picture per code, the symbol at its centre.
-constexpr int32_t kCodes[] = {1, 11, 30, 520};
-constexpr int kCell = 90;
-constexpr int kHeight = 120;
+using example::kCell;
+using example::kCodes;
+using example::kHeight;
+using example::kRow;
+using example::kWidth;
 
 // Value with two decimals and a point, whatever the locale.
 std::string fixed2(double value) {
@@ -52,19 +58,12 @@ int draw(const std::string& out) {
   auto* mblxy = topokit::lookup<topokit::MblxyFn>(plugin, topokit::kMblxy);
   if (znchk == nullptr || mblxy == nullptr) return fail(path + " lacks Znchk or Mblxy");
 
-  QImage image(kCell * static_cast<int>(std::size(kCodes)), kHeight, QImage::Format_RGB32);
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   try {
     PainterCanvas canvas(image);
-    canvas.setPen({0x000000, 2, topo::PenStyle::Solid});
-    canvas.setBrush({0x0000C0, topo::BrushStyle::Solid});
-    // Code, then the point, three sizes, the two-form flag, a real size and the angle
-    // in degrees.
-    int32_t x = kCell / 2;
-    for (int32_t code : kCodes) {
-      znchk(canvas, code, x, kHeight / 2, 12, 4, 5, 0, 10.0, 30.0);
-      x += kCell;
-    }
+    example::drawSymbols(canvas, znchk);
+    example::drawPrimitives(canvas);
   } catch (const std::exception& e) {
     // The message first: the exception may be the plug-in's own, whose code goes with it.
     const std::string what = std::string("Znchk: ") + e.what();
@@ -104,17 +103,36 @@ int check(const std::string& png) {
     return fail(std::string("package ") + TOPOKIT_PACKAGE_VERSION + ", headers " + TOPOKIT_VERSION);
   const QImage image(QString::fromStdString(png));
   if (image.isNull()) return fail("cannot read " + png);
-  if (image.width() != kCell * static_cast<int>(std::size(kCodes)) || image.height() != kHeight)
+  if (image.width() != kWidth || image.height() != kHeight)
     return fail(png + " is not the picture that the example draws");
   for (size_t i = 0; i < std::size(kCodes); ++i) {
     bool ink = false;
     const int left = kCell * static_cast<int>(i);
-    for (int y = 0; y < kHeight && !ink; ++y)
+    for (int y = 0; y < kRow && !ink; ++y)
       for (int x = left; x < left + kCell && !ink; ++x)
         ink = image.pixelColor(x, y) != QColor(Qt::white);
     if (!ink) return fail(png + ": code " + std::to_string(kCodes[i]) + " drew nothing");
   }
   return 0;
+}
+
+// The two pictures the same size and every pixel the same colour; the first pixels
+// that differ are named.
+int compare(const std::string& a, const std::string& b) {
+  const QImage x = QImage(QString::fromStdString(a)).convertToFormat(QImage::Format_RGB32);
+  const QImage y = QImage(QString::fromStdString(b)).convertToFormat(QImage::Format_RGB32);
+  if (x.isNull() || y.isNull()) return fail("cannot read " + (x.isNull() ? a : b));
+  if (x.size() != y.size()) return fail(a + " and " + b + " differ in size");
+  int differing = 0;
+  std::string first;
+  for (int j = 0; j < x.height(); ++j)
+    for (int i = 0; i < x.width(); ++i)
+      if (x.pixel(i, j) != y.pixel(i, j)) {
+        if (++differing <= 5) first += " (" + std::to_string(i) + ", " + std::to_string(j) + ")";
+      }
+  if (differing == 0) return 0;
+  return fail(a + " and " + b + " differ in " + std::to_string(differing) + " pixels, first at" +
+              first);
 }
 
 }  // namespace
@@ -124,6 +142,9 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc == 2) return draw(argv[1]);
   if (argc == 3 && std::string(argv[1]) == "--check") return check(argv[2]);
-  std::fprintf(stderr, "usage: example_host OUT.png | example_host --check PNG\n");
+  if (argc == 4 && std::string(argv[1]) == "--compare") return compare(argv[2], argv[3]);
+  std::fprintf(stderr,
+               "usage: example_host OUT.png | example_host --check PNG | example_host --compare "
+               "A.png B.png\n");
   return 2;
 }

@@ -3,20 +3,23 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 // Canvas colours are 00BBGGRR.
 QColor qcolor(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+// Width 0 and below draw as width 1; ends and joins are round.
 QPen qpen(const topo::Pen& p) {
   static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                              Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
   QPen pen(qcolor(p.color));
   pen.setWidth(p.width < 1 ? 1 : p.width);
   pen.setStyle(kStyles[static_cast<size_t>(p.style) % std::size(kStyles)]);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
   return pen;
 }
 
@@ -27,9 +30,12 @@ QBrush qbrush(const topo::Brush& b) {
   return QBrush(qcolor(b.color), kStyles[static_cast<size_t>(b.style) % std::size(kStyles)]);
 }
 
-// The box of two corners in either order.
-QRect box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  return QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+// The box of two corners in either order, from the near corner to the far one: an
+// outline runs through both corners, a fill covers up to the far edge without it.
+QRectF box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const double l = std::min(x1, x2), r = std::max(x1, x2);
+  const double t = std::min(y1, y2), b = std::max(y1, y2);
+  return QRectF(l, t, r - l, b - t);
 }
 
 QPolygon qpolygon(std::span<const topo::Point> points) {
@@ -41,6 +47,9 @@ QPolygon qpolygon(std::span<const topo::Point> points) {
 }  // namespace
 
 PainterCanvas::PainterCanvas(QImage& image) : image_(image), painter_(&image) {
+  // Pixels land where the contract puts them: no antialiasing of lines and fills.
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
   painter_.setPen(qpen(pen_));
   painter_.setBrush(qbrush(brush_));
   setFont(font_);
@@ -71,11 +80,11 @@ void PainterCanvas::lineTo(int32_t x, int32_t y) {
 }
 
 void PainterCanvas::polyline(std::span<const topo::Point> points) {
-  painter_.drawPolyline(qpolygon(points));
+  if (!points.empty()) painter_.drawPolyline(qpolygon(points));
 }
 
 void PainterCanvas::polygon(std::span<const topo::Point> points) {
-  painter_.drawPolygon(qpolygon(points), Qt::OddEvenFill);
+  if (!points.empty()) painter_.drawPolygon(qpolygon(points), Qt::OddEvenFill);
 }
 
 void PainterCanvas::ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -91,32 +100,37 @@ void PainterCanvas::fillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 // Counter-clockwise as seen on the canvas, from the radial through (x3, y3) to the one
-// through (x4, y4); equal points give the whole circle. Qt counts angles
-// counter-clockwise on the screen too, with y upwards.
+// through (x4, y4); equal points give the whole figure. topo::arcSweep gives the ends as
+// the ellipse's parameter, which QPainterPath's angles are; on a box that is not square
+// the polar angle of the points would put them elsewhere.
 void PainterCanvas::curve(Curve kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3,
                           int32_t y3, int32_t x4, int32_t y4) {
   const QRectF r = box(x1, y1, x2, y2);
-  const QPointF c = r.center();
-  const auto degrees = [&](int32_t x, int32_t y) {
-    return std::atan2(c.y() - y, x - c.x()) * 180.0 / std::numbers::pi;
-  };
-  const double start = degrees(x3, y3);
-  double span = degrees(x4, y4) - start;
-  if (x3 == x4 && y3 == y4) span = 360.0;
-  while (span <= 0.0) span += 360.0;
-  const int a = static_cast<int>(std::lround(start * 16.0));
-  const int s = static_cast<int>(std::lround(span * 16.0));
-  switch (kind) {
-    case Curve::Arc:
-      painter_.drawArc(r, a, s);
-      break;
-    case Curve::Chord:
-      painter_.drawChord(r, a, s);
-      break;
-    case Curve::Pie:
-      painter_.drawPie(r, a, s);
-      break;
+  const double cx = r.center().x(), cy = r.center().y();
+  const topo::ArcSweep sweep = topo::arcSweep(x1, y1, x2, y2, x3, y3, x4, y4);
+  if (sweep.whole && kind == Curve::Arc) {
+    // A whole ring is closed: the ellipse's outline, with no gap where it starts.
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(r);
+    painter_.restore();
+    return;
   }
+  const double start = sweep.start, span = sweep.span;
+  QPainterPath path;
+  if (kind == Curve::Pie) {
+    path.moveTo(cx, cy);
+    path.arcTo(r, start, span);
+    path.closeSubpath();
+  } else {
+    path.arcMoveTo(r, start);
+    path.arcTo(r, start, span);
+    if (kind == Curve::Chord) path.closeSubpath();
+  }
+  painter_.save();
+  if (kind == Curve::Arc) painter_.setBrush(Qt::NoBrush);  // an arc is never filled
+  painter_.drawPath(path);
+  painter_.restore();
 }
 
 void PainterCanvas::arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
@@ -134,6 +148,7 @@ void PainterCanvas::pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
   curve(Curve::Pie, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
+// 0xFFFFFFFF for a point outside the image, as the contract has it.
 uint32_t PainterCanvas::pixel(int32_t x, int32_t y) const {
   if (!image_.valid(x, y)) return 0xFFFFFFFF;
   const QColor c = image_.pixelColor(x, y);
@@ -141,8 +156,9 @@ uint32_t PainterCanvas::pixel(int32_t x, int32_t y) const {
          static_cast<uint32_t>(c.blue()) << 16;
 }
 
+// Outside the image nothing is set.
 void PainterCanvas::setPixel(int32_t x, int32_t y, uint32_t color) {
-  painter_.fillRect(x, y, 1, 1, qcolor(color));
+  if (image_.valid(x, y)) image_.setPixelColor(x, y, qcolor(color));
 }
 
 // The text's top left corner at (x, y), in the font's colour.

@@ -56,7 +56,10 @@ TOPOKIT_NAME(GeoKor2);
 
 // Latitude B and longitude difference l = L - L0 of the plane point (X, Y).
 TOPOKIT_EXPORT void Mxybl(double X, double Y, double& B, double& l);
-// Plane coordinates of (B, L) about the axial meridian L0; MathError at a pole.
+// Plane coordinates of (B, L) about the axial meridian L0; MathError at a pole. Y is the
+// easting from the axial meridian itself, with no false easting and no zone number:
+// the Gauss-Krueger Y that the dialogs show (and topohost gk prints) is Y + 500000,
+// written after the zone number (zone 12: "12 516750.8"). Mxybl takes Y the same way.
 TOPOKIT_EXPORT void Mblxy(double B, double L, double L0, double& X, double& Y);
 // Degrees, minutes and seconds to radians; the sign of the degrees rules.
 TOPOKIT_EXPORT double Rad2(double Deg, double Min, double Sec);

@@ -48,7 +48,12 @@ TOPOKIT_NAME(PrnZaboloch);
 // and a number in both tables usually stands for a different symbol in each.
 
 // Size, D and E are integer sizes, GSize a real one; only bit 0 of Flags is read, and
-// only by the few codes that offer two forms.
+// only by the few codes that offer two forms. What each size means depends on the
+// code: the code tables (pointsigns/dispatch_znchk.cpp for Znchk, dispatch_znchk5.cpp
+// for Znchk5Prn) name, for each code, the routine it draws and which of Size, D, E and
+// GSize become which of its arguments (a ring's radius, a dot's radius, a spacing, a
+// height), and that routine's declaration in pointsigns/*.h says what the argument is.
+// topohost catalogue draws every code with Size s, D s/4, E 3s/4 and GSize s, labelled.
 TOPOKIT_EXPORT void Znchk(topo::Canvas& Canvas, int32_t Code, int32_t X, int32_t Y, int32_t Size,
                           int32_t D, int32_t E, uint8_t Flags, double GSize, double AngleDeg);
 TOPOKIT_EXPORT void Znchk5Prn(topo::Canvas& Canvas, int32_t Code, int32_t X, int32_t Y,

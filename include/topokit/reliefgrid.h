@@ -68,8 +68,12 @@ TOPOKIT_NAME(SortMaxH);
 // --- The relief-matrix dialog ---
 
 // Shows the dialog modally. Whatever closed it, Step and Section are the numbers in the
-// two fields (read without a check: an empty or non-numeric field gives 0), Refine is
-// 1 when the first radio button is checked, OK the library's OK byte.
+// two fields (a decimal point or comma; an empty or non-numeric field gives 0), Refine
+// is 1 when the first radio button is checked, OK the library's OK byte. OK refuses a
+// field that holds no finite number; Cancel, Escape and the close box leave such a
+// field's Step or Section as the host passed it in. A Qt application is created on
+// first need; a host that runs a QGuiApplication or a QCoreApplication gets a
+// std::runtime_error saying that the dialog needs a QApplication.
 TOPOKIT_EXPORT void ShowMatrzFrm(topo::WindowHandle AppHandle, double& Step, double& Section,
                                  uint8_t& Refine, uint8_t& OK);
 

@@ -2,9 +2,32 @@
 // computations behind them. Besides these it carries the maths of maths.h and the
 // setter SetMapWindow (setters.h), and it loads Geocalc.so while it is loaded.
 //
+// The dialogs are Qt Widgets. A host that uses them runs a QApplication, made on its
+// main thread before the first dialog, and calls the dialogs from that thread. Each call
+// runs the dialog's own event loop (QDialog::exec), which also serves the host's timers
+// and windows, and returns when the dialog closes, with what it hands back written to
+// the reference arguments. AppHandle is a native window id (QWidget::winId()).
+//
+// Closing a dialog offscreen, in a host's test: schedule the steps before the call, for
+// they run inside its loop; find the dialog as QApplication::activeModalWidget() (or
+// among QApplication::topLevelWidgets()) and its widgets by objectName, which is the
+// system's component name (OkBitBtn, Edit17, ...); type, click, and close it with a
+// click on its OK or Cancel button or with reject(). The call then returns.
+//
+//   QTimer::singleShot(0, [] {
+//     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+//   });
+//   show(0, ...);  // returns once the timer has closed the dialog
+//
+// A timer with an interval of 0 may fire before the dialog is up; poll with a short
+// repeating QTimer until activeModalWidget() is the dialog.
+//
 // Every dialog is modal and the call returns when it closes; AppHandle, when not 0,
 // becomes its transient parent. A Qt application is created on first need when the
-// host has none (QT_QPA_PLATFORM=offscreen runs the dialogs without a display).
+// host has none (QT_QPA_PLATFORM=offscreen runs the dialogs without a display); a host
+// that runs a QGuiApplication or a QCoreApplication, beside which none can be made, gets
+// a std::runtime_error saying that the dialogs need a QApplication. A number field
+// takes a decimal point or comma.
 #pragma once
 
 #include <topokit/export.h>
@@ -25,8 +48,12 @@ class TParerSizeFrm;
 // --- The sheet trapezium ---
 
 // The sheet trapezium of Nomen at 1:Scale: its corners, sides and areas, two small
-// converters and the saving of the corners beside Path. Mode '?' reads the local grid.
-// A refused nomenclature shows its message and no dialog.
+// converters and the saving of the corners beside Path. Mode is one character: '?'
+// reads Nomen as a sheet of the local grid (shown as "U-" Nomen); any other character
+// (the editor passes 'N') reads it as a sheet of the state nomenclature. A refused
+// nomenclature shows its message and no dialog. No export hands the corners back as
+// numbers: topohost trap-text prints them from topohost's own copy of the dialog
+// library's computations, linked in, not through this export.
 TOPOKIT_EXPORT void ShowTrapFrm(topo::WindowHandle AppHandle, char Mode, int32_t Scale,
                                 const std::string& Nomen, const std::string& Path);
 
@@ -48,7 +75,9 @@ TOPOKIT_NAME(ShowPasportFrm);
 
 // The region between the northings Xtop and Xbottom and the eastings Yleft and Yright,
 // edited in plane coordinates. Pts ends as the ring of five points, also after Cancel;
-// Ok tells which button closed the dialog.
+// Ok tells which button closed the dialog. OK refuses a field that holds no finite
+// number; Cancel, Escape and the close box always close, such a field handing back the
+// value it opened with.
 TOPOKIT_EXPORT void ShowDivideMapFrm1(topo::WindowHandle AppHandle, topo::TDn& Pts, double Xtop,
                                       double Xbottom, double Yright, double Yleft, uint8_t& Ok);
 // The region between the latitudes Bnorth and Bsouth and the longitudes Lwest and Least
@@ -81,7 +110,9 @@ TOPOKIT_EXPORT void ShowMetrRadForm(topo::WindowHandle AppHandle, uint8_t& Units
 TOPOKIT_EXPORT void ShowMoveTrpFrm(topo::WindowHandle AppHandle, std::string& Dx, std::string& Dy);
 // Kind := the code of the chosen kind (kObjKinds).
 TOPOKIT_EXPORT void ShowObjTipeFrm(topo::WindowHandle AppHandle, uint8_t& Kind);
-// Width and Height := the numbers typed, read without a check (an empty field gives 0).
+// Width and Height := the numbers typed (an empty or non-numeric field gives 0). OK
+// refuses a field that holds no finite number; closed by Escape or the close box, such
+// a field leaves its Width or Height as the host passed it in.
 TOPOKIT_EXPORT void ShowRectUslovFrm(topo::WindowHandle AppHandle, double& Width, double& Height);
 
 namespace topokit {

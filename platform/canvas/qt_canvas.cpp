@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -161,17 +162,10 @@ void QtCanvas::curve(Curve kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                      int32_t y3, int32_t x4, int32_t y4) {
   const QRectF r = box(x1, y1, x2, y2);
   const double cx = r.center().x(), cy = r.center().y();
-  const double a = r.width() / 2, b = r.height() / 2;
-  // Qt measures arcs by the ellipse's parameter, counter-clockwise on the screen; the
-  // radial through a point (y downwards) meets the ellipse at parameter
-  // atan2(a * up, b * right).
-  const auto parameterDeg = [&](int32_t px, int32_t py) {
-    const double right = px - cx, up = cy - py;
-    if (right == 0 && up == 0) return 0.0;
-    return std::atan2(a * up, b * right) * 180.0 / M_PI;
-  };
-  const bool whole = x3 == x4 && y3 == y4;
-  if (whole && kind == Curve::Arc) {
+  // Qt measures arcs by the ellipse's parameter, counter-clockwise on the screen, as the
+  // sweep is given.
+  const ArcSweep sweep = arcSweep(x1, y1, x2, y2, x3, y3, x4, y4);
+  if (sweep.whole && kind == Curve::Arc) {
     // A ring must close: stroked as an open path that starts and ends on one radial,
     // a small circle keeps a gap there. The unfilled ellipse inks the same ring whole.
     painter_.save();
@@ -180,10 +174,7 @@ void QtCanvas::curve(Curve kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
     painter_.restore();
     return;
   }
-  const double start = parameterDeg(x3, y3);
-  double span = parameterDeg(x4, y4) - start;
-  while (span <= 0) span += 360.0;
-  if (whole) span = 360.0;
+  const double start = sweep.start, span = sweep.span;
   QPainterPath path;
   if (kind == Curve::Pie) {
     path.moveTo(cx, cy);
@@ -264,7 +255,9 @@ struct PageOutput::Impl {
   PageFormat format;
   int width, height;
   int page = 0;
-  std::vector<std::pair<std::string, std::string>> files;  // temporary, final
+  std::vector<FileBytes> files;  // the pages finished, in memory
+  std::string current;           // the path of the file being drawn
+  QBuffer buffer;                // its bytes
   std::unique_ptr<QImage> image;
   std::unique_ptr<QPdfWriter> pdf;
   std::unique_ptr<QSvgGenerator> svg;
@@ -277,40 +270,41 @@ struct PageOutput::Impl {
     return path.substr(0, dot) + "-" + std::to_string(n) + path.substr(dot);
   }
 
-  std::string makeTemp(const std::string& target) {
-    // Created with the mode of a new file, so that the umask is never changed to learn it.
-    std::string tmp = createTemporaryBeside(target);
-    files.emplace_back(tmp, target);
-    return tmp;
-  }
-
   void background() { painter->fillRect(QRect(0, 0, width, height), Qt::white); }
 
+  void fail(const std::string& why) const {
+    throw InOutError("Cannot write " + current + ": " + why);
+  }
+
+  // Each file is drawn into memory and written only when it is whole, by the one
+  // replace of every file the system writes: no writer of its own opens a file by name.
   void beginFile() {
-    const std::string target = pagePath(page);
-    const std::string tmp = makeTemp(target);
+    current = pagePath(page);
+    buffer.setData(QByteArray());
+    if (!buffer.open(QIODevice::WriteOnly)) fail("no memory for the page");
     painter = std::make_unique<QPainter>();
     switch (format) {
       case PageFormat::Png:
         image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+        if (image->isNull()) fail("no memory for a page of this size");
         image->fill(Qt::white);
         painter->begin(image.get());
         break;
       case PageFormat::Pdf:
-        pdf = std::make_unique<QPdfWriter>(QString::fromStdString(tmp));
+        pdf = std::make_unique<QPdfWriter>(&buffer);
         pdf->setResolution(72);
         pdf->setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
         pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-        if (!painter->begin(pdf.get())) throw InOutError("Cannot write " + target);
+        if (!painter->begin(pdf.get())) fail("the PDF writer does not start");
         background();
         break;
       case PageFormat::Svg:
         svg = std::make_unique<QSvgGenerator>();
-        svg->setFileName(QString::fromStdString(tmp));
+        svg->setOutputDevice(&buffer);
         svg->setSize(QSize(width, height));
         svg->setResolution(96);  // one device unit is one CSS pixel
         svg->setViewBox(QRect(0, 0, width, height));
-        if (!painter->begin(svg.get())) throw InOutError("Cannot write " + target);
+        if (!painter->begin(svg.get())) fail("the SVG writer does not start");
         background();
         break;
     }
@@ -322,13 +316,15 @@ struct PageOutput::Impl {
     if (painter && painter->isActive()) painter->end();
     painter.reset();
     if (format == PageFormat::Png && image) {
-      const std::string& tmp = files.back().first;
-      if (!image->save(QString::fromStdString(tmp), "PNG"))
-        throw InOutError("Cannot write " + files.back().second);
+      if (!image->save(&buffer, "PNG")) fail("the PNG writer failed");
       image.reset();
     }
     svg.reset();
     pdf.reset();
+    buffer.close();
+    const QByteArray& data = buffer.data();
+    files.push_back({current, std::string(data.constData(), static_cast<size_t>(data.size()))});
+    buffer.setData(QByteArray());
   }
 
   void discard() {
@@ -338,7 +334,7 @@ struct PageOutput::Impl {
     image.reset();
     svg.reset();
     pdf.reset();
-    for (const auto& f : files) ::unlink(f.first.c_str());
+    buffer.close();
     files.clear();
   }
 };
@@ -350,6 +346,15 @@ PageOutput::PageOutput(const std::string& path, int width, int height)
   impl_->width = width;
   impl_->height = height;
   impl_->page = 1;
+  // A folder that is not there is told before the pages are drawn, not after.
+  const auto slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0)
+    throw InOutError("Cannot write " + path + ": " + std::strerror(errno));
+  if (!S_ISDIR(st.st_mode))
+    throw InOutError("Cannot write " + path + ": " + std::strerror(ENOTDIR));
   try {
     impl_->beginFile();
   } catch (...) {
@@ -378,7 +383,7 @@ void PageOutput::newPage() {
   m.beginFile();
 }
 
-std::vector<std::string> PageOutput::finish() {
+std::vector<FileBytes> PageOutput::render() {
   Impl& m = *impl_;
   try {
     m.endFile();
@@ -386,17 +391,16 @@ std::vector<std::string> PageOutput::finish() {
     m.discard();
     throw;
   }
-  std::vector<std::string> done;
-  for (const auto& [tmp, target] : m.files) {
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
-      // The message is made before discard() clears the list that tmp and target are in.
-      const InOutError failed("Cannot write " + target + ": " + std::strerror(errno));
-      m.discard();
-      throw failed;
-    }
-    done.push_back(target);
-  }
+  std::vector<FileBytes> files = std::move(m.files);
   m.files.clear();
+  return files;
+}
+
+std::vector<std::string> PageOutput::finish() {
+  const std::vector<FileBytes> files = render();
+  replaceFiles(files);
+  std::vector<std::string> done;
+  for (const FileBytes& f : files) done.push_back(f.path);
   return done;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "canvas/canvas.h"
+#include "files/files.h"
 
 class QImage;
 
@@ -69,11 +70,13 @@ enum class PageFormat { Png, Pdf, Svg };
 // std::invalid_argument for any other.
 PageFormat pageFormatOf(const std::string& path);
 
-// Pages of Width x Height device units written to a PNG, PDF or SVG file chosen by the
+// Pages of Width x Height device units for a PNG, PDF or SVG file chosen by the
 // extension of Path. PDF holds every page; for PNG and SVG the second and later pages
-// go to "name-2.png", "name-3.png", and so on. Each file is written to a temporary file
-// beside it and renamed into place when finished, so a failure leaves no half-written
-// file. InOutError when a file cannot be written.
+// go to "name-2.png", "name-3.png", and so on. The files are drawn in memory and written
+// only when finished, all together and by the replace that every file of the system
+// takes (replaceFiles): a failure leaves the old files as they were and no new or
+// half-written one. InOutError when Path's folder does not exist (at once) or a file
+// cannot be written.
 class PageOutput {
  public:
   PageOutput(const std::string& path, int width, int height);
@@ -83,7 +86,10 @@ class PageOutput {
 
   Canvas& canvas();
   void newPage();
-  // Finishes the last page and renames the files into place; returns their paths.
+  // Finishes the last page and hands back the files, not written, in page order: for a
+  // caller that writes the files of several outputs together.
+  std::vector<FileBytes> render();
+  // Finishes the last page and writes the files together; returns their paths.
   std::vector<std::string> finish();
 
  private:

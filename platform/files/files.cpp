@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -89,19 +90,59 @@ std::string nameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file that Path names once its symbolic links are followed, so that the link
-// stays and the file it names is replaced. A link to a file that does not exist yet
-// names the file that writing through it creates.
+// The real path of an existing file or folder, its links resolved; InOutError for Path.
+std::string realPathOf(const std::string& name, const std::string& path) {
+  char* real = ::realpath(name.c_str(), nullptr);
+  if (real == nullptr) ioFail("Cannot write", path, errno);
+  std::string resolved(real);
+  std::free(real);
+  return resolved;
+}
+
+// Whether the real path File lies in the real folder Folder or below it.
+bool liesIn(const std::string& file, const std::string& folder) {
+  if (folder == "/") return true;
+  return file.size() > folder.size() && file.compare(0, folder.size(), folder) == 0 &&
+         file[folder.size()] == '/';
+}
+
+// In a folder that everyone may write and only owners may empty (sticky, as /tmp), a
+// link that another user put there must not steer a save to the victim's own file. The
+// kernel guards its own lookups so (fs.protected_symlinks); the links that the replace
+// follows itself get the same rule: the link is followed only when it belongs to this
+// user or to the folder's owner.
+void checkLinkOwner(const std::string& path, const std::string& link, const struct stat& linkStat) {
+  const std::string folder = folderOf(link);
+  struct stat dir {};
+  if (::stat(folder.c_str(), &dir) != 0) ioFail("Cannot write", path, errno);
+  const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+  if (!shared || linkStat.st_uid == ::geteuid() || linkStat.st_uid == dir.st_uid) return;
+  ioFail("Cannot write", path,
+         "the symbolic link " + shown(link) + " belongs to another user in the shared folder " +
+             shown(folder));
+}
+
+// The file that a replace of Path writes. A symbolic link stays a link and the file it
+// names is replaced, but only when that file (its links followed) lies in the link's own
+// folder or below it: a map folder from someone else may hold a link that would send a
+// save anywhere the user may write. A link that leads out of its folder, or to nothing,
+// is refused. The path returned is the link's target as the link names it, so that the
+// system resolves its folders itself (and guards them as it guards every lookup).
 std::string replacedFile(const std::string& path) {
   std::string current = path;
-  for (int hops = 0; hops < 40; ++hops) {
+  constexpr int kMaxLinks = 40;  // the system's own limit on links in a row
+  for (int hops = 0;; ++hops) {
     struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-    if (char* real = ::realpath(current.c_str(), nullptr)) {
-      std::string resolved(real);
-      std::free(real);
-      return resolved;
+    if (::lstat(current.c_str(), &st) != 0) {
+      // Nothing at the path itself: a new file, or an error that the replace reports.
+      if (hops == 0) return path;
+      if (errno != ENOENT && errno != ENOTDIR) ioFail("Cannot write", path, errno);
+      ioFail("Cannot write", path,
+             "the symbolic link leads to " + shown(current) + ", which does not exist");
     }
+    if (!S_ISLNK(st.st_mode)) break;
+    if (hops == kMaxLinks) ioFail("Cannot write", path, ELOOP);
+    checkLinkOwner(path, current, st);
     std::string target(PATH_MAX, '\0');
     const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
     if (n < 0) ioFail("Cannot write", path, errno);
@@ -109,7 +150,59 @@ std::string replacedFile(const std::string& path) {
     if (target.empty()) ioFail("Cannot write", path, ENOENT);
     current = target.front() == '/' ? target : folderOf(current) + "/" + target;
   }
-  ioFail("Cannot write", path, ELOOP);
+  if (current == path) return path;
+  const std::string home = realPathOf(folderOf(path), path);
+  const std::string real = realPathOf(current, path);
+  if (!liesIn(real, home))
+    ioFail(
+        "Cannot write", path,
+        "the symbolic link leads to " + shown(real) + ", outside the link's folder " + shown(home));
+  return current;
+}
+
+// The extended attributes whose loss changes who may use the file: an ACL dropped gives
+// the owning group the rights of the ACL's mask. The others (a security label that the
+// system sets itself, attributes that only the superuser may set) are copied where the
+// process may.
+bool mustKeep(const char* name) {
+  return std::strncmp(name, "user.", 5) == 0 || std::strncmp(name, "system.posix_acl_", 17) == 0;
+}
+
+// Copies the extended attributes of the old file From (no link) to the new file To, as
+// its mode and owner are.
+void copyAttributes(const std::string& from, int to, const std::string& path) {
+  std::vector<char> names;
+  for (;;) {
+    const ssize_t size = ::llistxattr(from.c_str(), nullptr, 0);
+    if (size < 0 && (errno == ENOTSUP || errno == ENOSYS)) return;  // no attributes here
+    if (size < 0) ioFail("Cannot copy the attributes of", path, errno);
+    if (size == 0) return;
+    names.resize(static_cast<size_t>(size));
+    const ssize_t got = ::llistxattr(from.c_str(), names.data(), names.size());
+    if (got >= 0) {
+      names.resize(static_cast<size_t>(got));
+      break;
+    }
+    if (errno != ERANGE) ioFail("Cannot copy the attributes of", path, errno);
+  }
+  std::vector<char> value;
+  for (size_t i = 0; i < names.size(); i += std::strlen(names.data() + i) + 1) {
+    const char* name = names.data() + i;
+    ssize_t got = -1;
+    for (;;) {
+      const ssize_t size = ::lgetxattr(from.c_str(), name, nullptr, 0);
+      if (size < 0) break;
+      value.resize(static_cast<size_t>(size));
+      got = ::lgetxattr(from.c_str(), name, value.data(), value.size());
+      if (got >= 0 || errno != ERANGE) break;
+    }
+    if (got < 0) {
+      if (errno == ENODATA) continue;  // removed meanwhile
+      ioFail("Cannot copy the attribute " + std::string(name) + " of", path, errno);
+    }
+    if (::fsetxattr(to, name, value.data(), static_cast<size_t>(got), 0) != 0 && mustKeep(name))
+      ioFail("Cannot copy the attribute " + std::string(name) + " of", path, errno);
+  }
 }
 
 // Whether this process may write the file or folder. The system's own check (access
@@ -170,43 +263,99 @@ int createTemporary(const std::string& folder, const std::string& name, mode_t m
   }
 }
 
-void replaceWhole(const std::string& path, const uint8_t* data, size_t size) {
+// The program's hooks for its temporaries (watchTemporaries).
+TemporaryWatch& temporaryWatch() {
+  static TemporaryWatch watch;
+  return watch;
+}
+
+// A new file written whole beside the file it is to replace, not yet renamed over it.
+// Its destruction removes a temporary that was not renamed.
+class Prepared {
+ public:
+  Prepared(const std::string& path, const uint8_t* data, size_t size);
+  Prepared(Prepared&& other) noexcept
+      : path_(std::move(other.path_)),
+        target_(std::move(other.target_)),
+        folder_(std::move(other.folder_)),
+        tmp_(std::move(other.tmp_)),
+        existed_(other.existed_) {
+    other.tmp_.clear();
+  }
+  Prepared(const Prepared&) = delete;
+  Prepared& operator=(const Prepared&) = delete;
+  ~Prepared() { discard(); }
+
+  // Renames the new file over the target and syncs the folder.
+  void commit() {
+    if (::rename(tmp_.c_str(), target_.c_str()) != 0) ioFail("Cannot write", path_, errno);
+    forget();
+    syncFolder(folder_, path_);
+  }
+  // Whether there was no file at the target before: a committed file that this run created.
+  bool created() const { return !existed_; }
+  const std::string& target() const { return target_; }
+
+ private:
+  void discard() {
+    if (tmp_.empty()) return;
+    ::unlink(tmp_.c_str());
+    forget();
+  }
+  void forget() {
+    if (temporaryWatch().unmark != nullptr) temporaryWatch().unmark(tmp_);
+    tmp_.clear();
+  }
+
+  std::string path_, target_, folder_, tmp_;
+  bool existed_ = false;
+};
+
+Prepared::Prepared(const std::string& path, const uint8_t* data, size_t size) : path_(path) {
   refuseNul("Cannot write", path);
   if (path.empty()) ioFail("Cannot write", path, ENOENT);
-  const std::string target = replacedFile(path);
-  const std::string folder = folderOf(target);
+  target_ = replacedFile(path);
+  folder_ = folderOf(target_);
 
   struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (!exists && errno != ENOENT) ioFail("Cannot write", path, errno);
-  if (exists && !S_ISREG(old.st_mode)) ioFail("Cannot write", path, kindReason(old.st_mode));
-  if (exists && !writable(target, old)) ioFail("Cannot write", path, std::strerror(EACCES));
+  existed_ = ::stat(target_.c_str(), &old) == 0;
+  if (!existed_ && errno != ENOENT) ioFail("Cannot write", path, errno);
+  if (existed_ && !S_ISREG(old.st_mode)) ioFail("Cannot write", path, kindReason(old.st_mode));
+  if (existed_ && !writable(target_, old)) ioFail("Cannot write", path, std::strerror(EACCES));
   struct stat dirStat {};
-  if (::stat(folder.c_str(), &dirStat) != 0) ioFail("Cannot write", path, errno);
-  if (!writable(folder, dirStat))
-    ioFail("Cannot write", path, "the folder " + shown(folder) + " is not writable");
+  if (::stat(folder_.c_str(), &dirStat) != 0) ioFail("Cannot write", path, errno);
+  if (!writable(folder_, dirStat))
+    ioFail("Cannot write", path, "the folder " + shown(folder_) + " is not writable");
 
   // The old mode goes on the new file exactly; a new file gets what the umask leaves of
   // 0666, as any new file does.
-  const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+  const mode_t mode = existed_ ? (old.st_mode & 07777) : 0666;
   std::string tmp;
-  Fd file(createTemporary(folder, nameOf(target), mode, path, tmp));
+  Fd file(createTemporary(folder_, nameOf(target_), mode, path, tmp));
+  tmp_ = tmp;
+  // A constructor that throws runs no destructor: the temporary goes here.
   try {
+    // A program that removes its temporaries when a signal ends it learns of this one.
+    if (temporaryWatch().mark != nullptr) temporaryWatch().mark(tmp_);
     writeAll(file.get(), data, size, path);
-    if (exists) {
+    if (existed_) {
       // Owner first: a change of owner clears the set-id bits that the mode then restores.
       if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
         (void)::fchown(file.get(), old.st_uid, old.st_gid);
+      // Before the mode: an ACL sets the group bits, which the old mode then restores.
+      copyAttributes(target_, file.get(), path);
       if (::fchmod(file.get(), mode) != 0) ioFail("Cannot write", path, errno);
     }
     if (::fsync(file.get()) != 0) ioFail("Cannot write", path, errno);
     if (const int err = file.close(); err != 0) ioFail("Cannot write", path, err);
-    if (::rename(tmp.c_str(), target.c_str()) != 0) ioFail("Cannot write", path, errno);
   } catch (...) {
-    ::unlink(tmp.c_str());
+    discard();
     throw;
   }
-  syncFolder(folder, path);
+}
+
+void replaceWhole(const std::string& path, const uint8_t* data, size_t size) {
+  Prepared(path, data, size).commit();
 }
 
 }  // namespace
@@ -227,14 +376,29 @@ bool FileExists(const std::string& name) {
 
 std::vector<uint8_t> readFileBytes(const std::string& path, size_t maxSize) {
   refuseNul("Cannot open", path);
-  // Non-blocking, so that opening a FIFO without a writer returns at once; it is then
-  // refused below like every other file that is not a regular one.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // Looked at before it is opened: opening a device acts on it (a tape rewinds, a
+  // terminal may become the controlling one), so what is no regular file is refused
+  // without an open.
+  struct stat named {};
+  if (::lstat(path.c_str(), &named) != 0) ioFail("Cannot open", path, errno);
+  const bool link = S_ISLNK(named.st_mode);
+  struct stat st = named;
+  if (link && ::stat(path.c_str(), &st) != 0) ioFail("Cannot open", path, errno);
+  if (!S_ISREG(st.st_mode)) ioFail("Cannot read", path, kindReason(st.st_mode));
+  // A name that was no link is opened as no link, so that one put in its place now is
+  // not followed; non-blocking, so that a FIFO put there instead returns at once and is
+  // refused below.
+  const int fd =
+      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (link ? 0 : O_NOFOLLOW));
+  if (fd < 0 && errno == ELOOP && !link)
+    ioFail("Cannot open", path, "it became a symbolic link as it was opened");
   if (fd < 0) ioFail("Cannot open", path, errno);
   Fd file(fd);
-  struct stat st {};
+  const struct stat looked = st;
   if (::fstat(file.get(), &st) != 0) ioFail("Cannot read", path, errno);
   if (!S_ISREG(st.st_mode)) ioFail("Cannot read", path, kindReason(st.st_mode));
+  if (st.st_dev != looked.st_dev || st.st_ino != looked.st_ino)
+    ioFail("Cannot read", path, "another file took its place as it was opened");
   const int flags = ::fcntl(file.get(), F_GETFL);
   if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
     ioFail("Cannot read", path, errno);
@@ -275,17 +439,29 @@ std::vector<uint8_t> readFileBytes(const std::string& path, size_t maxSize) {
   }
 }
 
-std::string createTemporaryBeside(const std::string& target) {
-  refuseNul("Cannot write", target);
-  if (target.empty()) ioFail("Cannot write", target, ENOENT);
-  std::string tmp;
-  Fd file(createTemporary(folderOf(target), nameOf(target), 0666, target, tmp));
-  if (const int err = file.close(); err != 0) {
-    ::unlink(tmp.c_str());
-    ioFail("Cannot write", target, err);
+void replaceFiles(const std::vector<FileBytes>& files) {
+  // Every new file is written and synced before any is renamed, so that a failure to
+  // write one (a full disk, a file or folder that may not be written, a link refused)
+  // leaves every old file as it was and no new one.
+  std::vector<Prepared> ready;
+  ready.reserve(files.size());
+  for (const FileBytes& f : files)
+    ready.emplace_back(f.path, reinterpret_cast<const uint8_t*>(f.bytes.data()), f.bytes.size());
+  for (size_t i = 0; i < ready.size(); ++i) {
+    try {
+      ready[i].commit();
+    } catch (...) {
+      // A rename that fails after others have been made (a folder put in the way since):
+      // the files this call created go again; an old file already replaced keeps its
+      // new contents, since the old ones are gone with the rename.
+      for (size_t k = 0; k < i; ++k)
+        if (ready[k].created()) ::unlink(ready[k].target().c_str());
+      throw;
+    }
   }
-  return tmp;
 }
+
+void watchTemporaries(TemporaryWatch watch) { temporaryWatch() = watch; }
 
 void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   replaceWhole(path, bytes.data(), bytes.size());
@@ -295,7 +471,7 @@ void replaceFile(const std::string& path, std::string_view bytes) {
   replaceWhole(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
-std::vector<std::string> decodeTextLines(std::string_view bytes) {
+std::vector<std::string> decodeTextLines(std::string_view bytes, size_t maxLines, bool* more) {
   bool utf8 = false;
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
     bytes.remove_prefix(3);
@@ -308,21 +484,31 @@ std::vector<std::string> decodeTextLines(std::string_view bytes) {
     return repairedUtf8(line);
   };
   std::vector<std::string> lines;
+  if (more != nullptr) *more = false;
+  // Whether a further line may be kept; else the text is known to hold more.
+  const auto room = [&] {
+    if (lines.size() < maxLines) return true;
+    if (more != nullptr) *more = true;
+    return false;
+  };
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    if (!room()) return lines;
     lines.push_back(decode(bytes.substr(start, i - start)));
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < bytes.size()) lines.push_back(decode(bytes.substr(start)));
+  if (start < bytes.size() && room()) lines.push_back(decode(bytes.substr(start)));
   return lines;
 }
 
-std::vector<std::string> readTextLines(const std::string& path, size_t maxSize) {
+std::vector<std::string> readTextLines(const std::string& path, size_t maxSize, size_t maxLines,
+                                       bool* more) {
   const std::vector<uint8_t> raw = readFileBytes(path, maxSize);
   try {
-    return decodeTextLines(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()));
+    return decodeTextLines(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()),
+                           maxLines, more);
   } catch (const std::bad_alloc&) {
     ioFail("Cannot read", path, std::strerror(ENOMEM));
   }

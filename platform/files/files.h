@@ -35,28 +35,56 @@ std::vector<uint8_t> readFileBytes(const std::string& path, size_t maxSize = kMa
 // Replaces the file whole: writes a temporary file in the target's folder and renames
 // it over the target, so that a failed write leaves the old file as it was and no
 // temporary behind. The target is honoured: a file without write permission, or in a
-// folder without it, is refused; the new file keeps the old one's mode (and owner, where
-// the process may set it); a symbolic link stays a link and the file it names is
-// replaced; the folder is synced after the rename. InOutError on failure.
+// folder without it, is refused; the new file keeps the old one's mode, extended
+// attributes (ACLs among them) and owner (where the process may set it); the data and,
+// after the rename, the folder are synced. A symbolic link stays a link and the file it
+// names is replaced, but only when that file lies in the link's own folder or below it
+// (a link that leads out of its folder, or to nothing, is refused), and in a folder that
+// everyone may write and that is sticky only when the link belongs to the user or the
+// folder's owner. InOutError on failure, naming the path (and a refused link's target).
 void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 void replaceFile(const std::string& path, std::string_view bytes);
 
-// Creates an empty file in Target's folder, under a name that no other writer picks,
-// with the mode that a new file gets (0666 under the umask, set by the system as it
-// creates the file: the umask is never changed), and returns its name. For writers that
-// fill a file by its name and then rename it over Target. InOutError on failure.
-std::string createTemporaryBeside(const std::string& target);
+// A file's path and its whole new contents.
+struct FileBytes {
+  std::string path;
+  std::string bytes;
+};
+// Replaces several files together, each as replaceFile does: all are written before any
+// is renamed into place, so that when one cannot be written none is replaced or
+// created. Should a rename fail after others were made (something put in the way
+// meanwhile), the files that the call created are removed again; the ones it had
+// already replaced keep their new contents.
+void replaceFiles(const std::vector<FileBytes>& files);
+
+// A program that removes its own temporary files when a signal ends it (SIGINT,
+// SIGTERM) is told of each temporary file of a replace: Mark once the file is created,
+// Unmark once it has been renamed into place or removed. Mark may throw: the replace then
+// fails before anything is written.
+struct TemporaryWatch {
+  void (*mark)(const std::string& path) = nullptr;
+  void (*unmark)(const std::string& path) = nullptr;
+};
+void watchTemporaries(TemporaryWatch watch);
+
+// The most rows that a list reader keeps (the regions, the districts, the layers and the
+// codes of a layer): the system's longest lists hold 200 000. The size limit alone does
+// not bound the memory of a list: 16 MiB of line breaks are 16 million empty rows.
+inline constexpr size_t kMaxListRows = 200000;
 
 // The lines of a text file's bytes, as UTF-8. Bytes that start with a UTF-8 byte-order
 // mark (dropped), or that are valid UTF-8 holding non-ASCII text, are UTF-8; any other
 // text is code page 1251. CR LF, CR and LF end lines; a last line without an end counts
-// when it is not empty.
-std::vector<std::string> decodeTextLines(std::string_view bytes);
+// when it is not empty. At most MaxLines lines are kept; More, when given, tells whether
+// the text holds more.
+std::vector<std::string> decodeTextLines(std::string_view bytes, size_t maxLines = SIZE_MAX,
+                                         bool* more = nullptr);
 
 // Text files: UTF-8 lines in memory; read as decodeTextLines, written in code page 1251
 // with CR LF (a character the code page cannot hold raises ConvertError, and the old
 // file stays).
-std::vector<std::string> readTextLines(const std::string& path, size_t maxSize = kMaxFileSize);
+std::vector<std::string> readTextLines(const std::string& path, size_t maxSize = kMaxFileSize,
+                                       size_t maxLines = SIZE_MAX, bool* more = nullptr);
 void writeTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Little-endian field-by-field writing and reading of binary records.

@@ -40,9 +40,12 @@ void* findSymbol(uintptr_t handle, const std::string& name) {
 }
 
 std::string programFolder() {
+  // Without /proc (a mount namespace or a chroot that lacks it) the program's folder
+  // cannot be known. Then there is none: the current folder, which may be a map folder
+  // from someone else, never stands in for it.
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "./";
+  if (ec || !isAbsolute(exe.string())) return {};
   return parentOf(exe.string());
 }
 

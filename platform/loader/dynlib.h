@@ -17,7 +17,8 @@ void freeLibrary(uintptr_t handle);
 // The address of the exported Name in the module, or nullptr.
 void* findSymbol(uintptr_t handle, const std::string& name);
 
-// The folder of the running program, with its trailing slash.
+// The folder of the running program, with its trailing slash; empty when it cannot be
+// known (no /proc). A caller then uses no folder at all, never the current one.
 std::string programFolder();
 // The absolute folder of the module that holds Address, with its trailing slash: the
 // program's folder for code of the program itself, empty when it cannot be told. Call it

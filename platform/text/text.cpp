@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -216,15 +217,57 @@ bool isNonFiniteWord(const std::string& text) {
   return word == "inf" || word == "nan" || word == "infinity";
 }
 
+// The exact words of formatReal for values that are not finite, blanks around them
+// allowed.
+bool formattedNonFinite(const std::string& text, double& value) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  const size_t last = text.find_last_not_of(" \t");
+  const std::string_view word(text.data() + first, last - first + 1);
+  if (word == "+Inf")
+    value = HUGE_VAL;
+  else if (word == "-Inf")
+    value = -HUGE_VAL;
+  else if (word == "Nan")
+    value = std::numeric_limits<double>::quiet_NaN();
+  else
+    return false;
+  return true;
+}
+
 }  // namespace
 
 double readReal(const std::string& text) { return readNumberPrefix(text); }
 
+FieldReading readTypedReal(const std::string& text) {
+  FieldReading r;
+  if (formattedNonFinite(text, r.value)) {
+    r.fault = FieldFault::NotFinite;
+    return r;
+  }
+  const size_t commas = static_cast<size_t>(std::count(text.begin(), text.end(), ','));
+  if (commas > 1 || (commas == 1 && text.find('.') != std::string::npos)) {
+    // "1,000.5" or "1,5,3": which mark was meant as the decimal one cannot be told.
+    r.value = readNumberPrefix(text);
+    r.fault = FieldFault::Separators;
+    return r;
+  }
+  if (commas == 1) {
+    std::string pointed = text;
+    pointed[pointed.find(',')] = '.';
+    r.value = readNumberPrefix(pointed);
+  } else {
+    r.value = readNumberPrefix(text);
+  }
+  if (!std::isfinite(r.value) || isNonFiniteWord(text)) r.fault = FieldFault::NotFinite;
+  return r;
+}
+
 double readFieldReal(const std::string& text) {
-  const double value = readNumberPrefix(text);
-  if (!std::isfinite(value) || isNonFiniteWord(text))
+  const FieldReading r = readTypedReal(text);
+  if (r.fault != FieldFault::None)
     throw ConvertError("'" + quoteInput(text) + "' is not a valid floating point value");
-  return value;
+  return r.value;
 }
 
 std::string quoteInput(const std::string& text, size_t max) {

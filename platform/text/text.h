@@ -35,12 +35,31 @@ std::string formatShortest(double value);
 // point when d is 0), padded with blanks on the left to at least w characters.
 std::string formatFixed(double value, int width, int decimals);
 
-// The plain decimal reading of a field: leading blanks, sign, digits, point, exponent;
+// The plain decimal reading of a text: leading blanks, sign, digits, point, exponent;
 // the characters before the first one that cannot continue the number count, and a
-// text without a number (the empty text among them) reads as 0.
+// text without a number (the empty text among them) reads as 0. Only the point is a
+// decimal separator: the files and the host's strings are read with it.
 double readReal(const std::string& text);
-// The same reading for a field whose value must be a number: a value that is not finite
-// ("1e400") or a text "inf", "nan" or "infinity" raises ConvertError
+
+// What keeps a typed number from being taken.
+enum class FieldFault {
+  None,
+  Separators,  // both a comma and a point, or a second comma
+  NotFinite,   // "1e400", "inf", "nan", "infinity"
+};
+struct FieldReading {
+  double value = 0;
+  FieldFault fault = FieldFault::None;
+};
+// A number the user typed into a field: readReal's reading, except that a comma stands
+// for the decimal point ("2,5" is 2.5, "-0,25" is -0.25), since the users' locale
+// writes one, whatever the locale of the process. A text with both separators or two
+// commas is the fault Separators and reads as readReal reads it. The texts that
+// formatReal writes for values that are not finite ("+Inf", "-Inf", "Nan") read back as
+// those values, so that a field that still shows what the host passed in hands it back;
+// they are NotFinite like every other text that is no finite number.
+FieldReading readTypedReal(const std::string& text);
+// A typed number that must be taken: readTypedReal's value; ConvertError for a fault
 // ("'1e400' is not a valid floating point value").
 double readFieldReal(const std::string& text);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <string>
 
 namespace topo {
 
@@ -9,8 +10,12 @@ bool guiRunning() { return qobject_cast<QApplication*>(QCoreApplication::instanc
 
 QApplication& ensureApplication() {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+  // A second application object cannot be made beside the host's, and a widget without
+  // a QApplication aborts the process: the host hears of it instead.
   if (QCoreApplication::instance() != nullptr)
-    throw NoDisplayError("The host runs a non-GUI Qt application; dialogs need a QApplication");
+    throw NoDisplayError("The host runs a Qt application without widgets (" +
+                         std::string(QCoreApplication::instance()->metaObject()->className()) +
+                         "); the dialogs need a QApplication");
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");

@@ -10,13 +10,10 @@ class QApplication;
 
 namespace topo {
 
-class TOPO_SHARED_TYPE NoDisplayError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // The running QApplication, created when there is none. A process without a display
-// and without QT_QPA_PLATFORM gets NoDisplayError instead of Qt's abort.
+// and without QT_QPA_PLATFORM, or one whose host runs a QGuiApplication or a
+// QCoreApplication (beside which no QApplication can be made), gets NoDisplayError
+// instead of Qt's abort.
 QApplication& ensureApplication();
 // The same for a program that only draws into files: it runs offscreen unless the caller
 // chose a Qt platform.

@@ -7,13 +7,18 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 class QCloseEvent;
 class QLineEdit;
@@ -55,13 +60,27 @@ class Form : public QDialog {
   // Handler (none: nothing) and close the form as rejected, so that a dialog the user
   // dismissed never hands back the OK byte of an earlier call.
   void setCancelButton(QAbstractButton* button, std::function<void()> handler = {});
-  // A check that runs whenever the form is about to close, whichever way: when it
-  // raises, its error is shown and the form stays open. For the forms whose fields the
-  // export reads after the dialog, so that no value the host cannot use leaves it.
+  // A check of the number fields that the export reads after the dialog, whichever way
+  // it closed. Before the form closes as accepted it runs, and when it raises, its error
+  // is shown and the form stays open, so that no value the host cannot use leaves it.
+  // Cancel, Escape and the close box always close: then each field the check refuses
+  // gets back the text it opened with, and so hands back what the host passed in.
   void checkBeforeClosing(std::function<void()> check) { closeCheck_ = std::move(check); }
 
-  // A number field's value (see readFieldReal): ConvertError for one that is not finite.
+  // A number field's value, typed with a decimal point or comma (see readTypedReal).
+  // ConvertError, in the dialogs' language and naming the field by its caption, for a
+  // text with both separators or one that is no finite number. Within the check of a
+  // cancelled form, such a field is given back its opening text instead.
   static double fieldNumber(const QLineEdit* edit);
+  // The number a field hands back once the form has closed: its value, or HostValue
+  // (when given) for a field whose refused entry the closing gave back, so that a field
+  // the host filled in no other way still hands back the host's value.
+  double closedNumber(const QLineEdit* edit, std::optional<double> hostValue = {}) const;
+  // The caption the user sees beside Edit: the label whose buddy it is, else the label
+  // or check box before it in its row, else its name.
+  static QString fieldCaption(const QLineEdit* edit);
+  // The refusal of Edit's entry: "Поле «caption»: " followed by Reason (UTF-8).
+  static std::string fieldMessage(const QLineEdit* edit, const std::string& reason);
 
   // A new component called Name, a child of Parent (the form itself by default). A label
   // shows its text as given, never as markup: the texts come from files and the host.
@@ -80,6 +99,13 @@ class Form : public QDialog {
     return w;
   }
 
+  // Tab goes through Widgets in this order and Backtab back (the form's reading order,
+  // which the order of making them need not be). A hidden widget keeps its place for
+  // when it is shown; one that takes no Tab focus is passed over by the keys.
+  void setTabChain(const std::vector<QWidget*>& widgets);
+  // The same for the components called Names.
+  void setTabChain(std::initializer_list<const char*> names);
+
   // Every way of closing ends here: Escape and the close box reach reject(), the
   // buttons accept() or reject().
   void done(int result) override;
@@ -90,13 +116,23 @@ class Form : public QDialog {
 
  private:
   void attachOwner();
+  void keepOpeningTexts();
   bool mayClose();
+  // Keeps the window within the available geometry of its screen, frame included: a form
+  // larger than that gets its content in a scroll area and a window the user can size.
+  void fitIntoScreen();
 
   WindowHandle owner_;
   QWindow* ownerWindow_ = nullptr;
   std::function<void()> onShow_;
   std::function<void()> cancel_;
   std::function<void()> closeCheck_;
+  // The texts the number fields held when the form opened, and the fields whose refused
+  // entry a cancel gave back.
+  QHash<const QLineEdit*, QString> opening_;
+  QSet<const QLineEdit*> givenBack_;
+  bool cancelling_ = false;
+  bool fitted_ = false;
 };
 
 }  // namespace topo

@@ -121,10 +121,12 @@ class Reader {
  public:
   // RawUtf8: the document's own 8-bit bytes are UTF-8 (it was saved so); its \\'xx
   // escapes stay code page 1251.
-  Reader(std::string_view rtf, bool rawUtf8) : in_(rtf), rawUtf8_(rawUtf8) {}
+  Reader(std::string_view rtf, bool rawUtf8, size_t maxLines)
+      : in_(rtf), rawUtf8_(rawUtf8), maxLines_(maxLines) {}
 
-  std::vector<std::string> run() {
-    while (pos_ < in_.size()) {
+  // The lines, and in More (when given) whether the text holds more than MaxLines.
+  std::vector<std::string> run(bool* more) {
+    while (pos_ < in_.size() && !full_) {
       const char c = in_[pos_++];
       switch (c) {
         case '{':
@@ -151,6 +153,7 @@ class Reader {
     }
     flushBytes();
     if (!line_.empty()) endLine();
+    if (more != nullptr) *more = full_;
     return std::move(lines_);
   }
 
@@ -213,6 +216,11 @@ class Reader {
   // A document marked as UTF-8 by its byte-order mark may still hold bytes that are
   // not: they become U+FFFD, as in a text file.
   void endLine() {
+    // A line beyond the last one kept ends the reading.
+    if (lines_.size() == maxLines_) {
+      full_ = true;
+      return;
+    }
     flushBytes();
     lines_.push_back(rawUtf8_ ? repairedUtf8(line_) : std::move(line_));
     line_.clear();
@@ -333,6 +341,8 @@ class Reader {
 
   std::string_view in_;
   bool rawUtf8_;
+  size_t maxLines_;
+  bool full_ = false;
   bool skippingUtf8_ = false;
   int utf8Left_ = 0;  // bytes still to come of the UTF-8 character begun
   size_t pos_ = 0;
@@ -347,17 +357,20 @@ class Reader {
 
 }  // namespace
 
-std::vector<std::string> rtfLines(std::string_view rtf) { return Reader(rtf, false).run(); }
+std::vector<std::string> rtfLines(std::string_view rtf, size_t maxLines, bool* more) {
+  return Reader(rtf, false, maxLines).run(more);
+}
 
-std::vector<std::string> readRtfLines(const std::string& path, size_t maxSize) {
+std::vector<std::string> readRtfLines(const std::string& path, size_t maxSize, size_t maxLines,
+                                      bool* more) {
   // One read: the bytes looked at are the bytes decoded.
   const std::vector<uint8_t> raw = readFileBytes(path, maxSize);
   std::string_view text(reinterpret_cast<const char*>(raw.data()), raw.size());
   try {
     std::string_view body = text;
     if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
-    if (body.substr(0, 5) != "{\\rtf") return decodeTextLines(text);
-    return Reader(body, body.size() < text.size() || holdsUtf8(body)).run();
+    if (body.substr(0, 5) != "{\\rtf") return decodeTextLines(text, maxLines, more);
+    return Reader(body, body.size() < text.size() || holdsUtf8(body), maxLines).run(more);
   } catch (const std::bad_alloc&) {
     throw InOutError("Cannot read " + path + ": " + std::strerror(ENOMEM));
   }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <climits>
 #include <memory>
+#include <vector>
 
 #include "canvas/qt_canvas.h"
 #include "colour_forms.h"
@@ -181,6 +182,18 @@ TColorLibFrm::TColorLibFrm(WindowHandle owner)
 
   onClick(OKButton, this, &TColorLibFrm::OKButtonClick);
   setCancelButton(CancelButton);
+
+  // Tab in reading order: the pen's style buttons and width, the brush's style buttons,
+  // the colour's boxes, the choice of what to change, then OK and Cancel.
+  std::vector<QWidget*> chain;
+  for (int s = 0; s < 6; ++s)
+    chain.push_back(component<QWidget>(("PenBtn" + std::to_string(s)).c_str()));
+  chain.push_back(WidthSpin);
+  for (int s = 0; s < 8; ++s)
+    chain.push_back(component<QWidget>(("BrushBtn" + std::to_string(s)).c_str()));
+  chain.insert(chain.end(), {boxes_[0], boxes_[1], boxes_[2], boxes_[3], ForSelectedRadio,
+                             ForAllRadio, OKButton, CancelButton});
+  setTabChain(chain);
 }
 
 void TColorLibFrm::FormCreate() { showColorLib(shapes_); }

@@ -99,7 +99,11 @@ const char* colorLibCategory(int k) {
   return k >= 0 && k < kColorLibCategories ? kCategory[k] : "";
 }
 
-std::string colorLibPath() { return programFolder() + "ColorLib.txt"; }
+std::string colorLibPath() {
+  // No program folder known: no library file, rather than one in the current folder.
+  const std::string folder = programFolder();
+  return folder.empty() ? std::string() : folder + "ColorLib.txt";
+}
 
 namespace {
 
@@ -126,7 +130,7 @@ std::string lineNumbers(const std::vector<int>& lines) {
 
 void readColorLib(const std::string& path, ColorLib& lib) {
   if (!FileExists(path)) return;
-  const std::vector<std::string> lines = readTextLines(path);
+  const std::vector<std::string> lines = readTextLines(path, kMaxFileSize, kColorLibLines);
   // A bad or missing line keeps its colour and the reading goes on, so that saving the
   // library keeps the colours of the lines after it.
   std::vector<int> bad, missing;

@@ -27,7 +27,7 @@ using ColorLib = std::array<uint32_t, kColorLibLines>;
 // The caption of category K (0 to 8), as the picker labels its row.
 const char* colorLibCategory(int k);
 
-// "ColorLib.txt" in the host program's folder.
+// "ColorLib.txt" in the host program's folder; empty when that folder cannot be known.
 std::string colorLibPath();
 
 // Reads the library at Path into Lib in file order. A missing file reads nothing. A line

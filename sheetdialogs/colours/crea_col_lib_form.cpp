@@ -106,6 +106,14 @@ TCreaColLibForm::TCreaColLibForm(WindowHandle owner) : Form(owner) {
   bars_[0]->setFocus();
   onClick(SaveButton, this, &TCreaColLibForm::SaveButtonClick);
   setCancelButton(CancelButton);
+
+  // Tab goes down the three bars of the mixer, then to the buttons; the boxes only show
+  // the bars' values and take the focus from the mouse alone.
+  for (int i = 0; i < 3; ++i) {
+    bars_[i]->setFocusPolicy(Qt::StrongFocus);
+    boxes_[i]->setFocusPolicy(Qt::ClickFocus);
+  }
+  setTabChain({bars_[0], bars_[1], bars_[2], SaveButton, CancelButton});
 }
 
 void TCreaColLibForm::FormCreate() {

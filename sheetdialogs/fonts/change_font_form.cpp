@@ -103,6 +103,11 @@ TChangeFontForm::TChangeFontForm(WindowHandle owner) : Form(owner) {
   wireOkByte(*this, OKButton, CancelButton, OK);
   // The height is read after the dialog whichever way it closed.
   checkBeforeClosing([this] { fieldNumber(NewHeightEdit); });
+
+  // Tab goes through the new font's entries in reading order, then to OK and Cancel; the
+  // old font's boxes only show and take the focus from the mouse alone.
+  for (QLineEdit* box : Old.rgb) box->setFocusPolicy(Qt::ClickFocus);
+  setTabChain({New.rgb[0], New.rgb[1], New.rgb[2], NewHeightEdit, OKButton, CancelButton});
 }
 
 }  // namespace topo
@@ -123,7 +128,8 @@ void ChangeFontFrm(topo::WindowHandle AppHandle, const std::string& Sample,
   const uint32_t color =
       colorFromBoxes(form->New.rgb[0]->text().toStdString(), form->New.rgb[1]->text().toStdString(),
                      form->New.rgb[2]->text().toStdString());
-  const double height = Form::fieldNumber(form->NewHeightEdit);
+  // After a cancel that refused the entry, the height shown when the dialog opened.
+  const double height = form->closedNumber(form->NewHeightEdit);
   NewColor = color;
   NewHeightMM = height;
   OK = form->OK;

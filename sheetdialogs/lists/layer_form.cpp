@@ -12,6 +12,7 @@
 #include "lists/list_controls.h"
 #include "lists/list_paths.h"
 #include "lists/lists.h"
+#include "numbers/errors.h"
 #include "ui/message.h"
 
 namespace topo {
@@ -20,6 +21,7 @@ namespace {
 
 // A fixed list name always lies inside its folder.
 std::string listPath(const std::string& folder, const std::string& file) {
+  if (folder.empty()) return {};  // the program's folder is unknown: no list, not "/Sloys.rtf"
   return *pathInside(folder, file);
 }
 
@@ -69,6 +71,10 @@ TSloiObjFrm::TSloiObjFrm(WindowHandle owner, std::string folder)
     accept();
   });
   onClick(CloseBitBtn, this, &TSloiObjFrm::CloseBitBtnClick);
+
+  // Enter picks the layer, as OK does.
+  OkBitBtn->setDefault(true);
+  setTabChain({ListBox1, OkBitBtn, CloseBitBtn});
 }
 
 int32_t TSloiObjFrm::selectedIndex() const { return lists::selectedRow(ListBox1); }
@@ -88,7 +94,7 @@ void TSloiObjFrm::OkBitBtnClick() {
   index = selectedIndex();
   if (index < 0) {
     name.clear();
-    throw std::out_of_range("List index out of bounds (-1)");
+    throw topo::RangeError("List index out of bounds (-1)");
   }
   name = ListBox1->item(index)->text().toStdString();
 }
@@ -126,6 +132,8 @@ TViewSloysFrm::TViewSloysFrm(WindowHandle owner, std::string folder)
   onClick(SpeedButton1, this, &TViewSloysFrm::SpeedButton1Click);
   onClick(ShowBitBtn, this, &TViewSloysFrm::ShowBitBtnClick);
   onClick(CloseBitBtn, this, &TViewSloysFrm::CloseBitBtnClick);
+
+  setTabChain({SpeedButton1, CheckListBox1, ShowBitBtn, CloseBitBtn});
 }
 
 void TViewSloysFrm::readLayers(int32_t Kind) {

@@ -6,6 +6,7 @@
 #include "lists/list_paths.h"
 #include "loader/dynlib.h"
 #include "text/text.h"
+#include "ui/message.h"
 #include "ui/rtf_text.h"
 
 namespace topo {
@@ -16,7 +17,10 @@ std::string layerListName(int32_t Kind) { return Kind == 10 ? "Sloys.rtf" : "Slo
 
 std::vector<std::string> readListItems(const std::string& path) {
   if (!FileExists(path)) return {};
-  return readRtfLines(path);
+  bool more = false;
+  std::vector<std::string> items = readRtfLines(path, kMaxFileSize, kMaxListRows, &more);
+  if (more) showMessage(tooManyRowsMessage(path));
+  return items;
 }
 
 std::string collectLayerCodes(const std::string& folder, const std::vector<std::string>& layers,
@@ -27,7 +31,14 @@ std::string collectLayerCodes(const std::string& folder, const std::vector<std::
     const std::optional<std::string> path = pathInside(folder, layer + ".rtf");
     if (!path) return outsideFolderMessage(layer, folder);
     if (!FileExists(*path)) return "Файл " + quoteInput(*path) + " не существует.";
-    const std::vector<std::string> lines = readRtfLines(*path);
+    // Its title and the codes; a longer file is refused rather than cut, since the codes
+    // go to the host.
+    bool more = false;
+    const std::vector<std::string> lines =
+        readRtfLines(*path, kMaxFileSize, kMaxListRows + 1, &more);
+    if (more)
+      return "В файле " + quoteInput(*path) + " больше " + listRowsText() +
+             " кодов, коды слоя не собраны.";
     for (size_t i = 1; i < lines.size(); ++i) {
       Codes.push_back(0);
       Codes[count] = strToInt(lines[i]);

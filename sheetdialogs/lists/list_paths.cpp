@@ -1,5 +1,6 @@
 #include "lists/list_paths.h"
 
+#include "files/files.h"
 #include "text/text.h"
 
 namespace topo {
@@ -20,6 +21,18 @@ std::optional<std::string> pathInside(const std::string& folder, const std::stri
 std::string outsideFolderMessage(const std::string& name, const std::string& folder) {
   return "Имя \"" + quoteInput(name) + "\" ведёт за пределы папки " + quoteInput(folder) +
          ", файл не открыт.";
+}
+
+std::string listRowsText() {
+  std::string rows = std::to_string(kMaxListRows);
+  for (size_t i = rows.size(); i > 3; i -= 3) rows.insert(i - 3, " ");
+  return rows;
+}
+
+std::string tooManyRowsMessage(const std::string& path) {
+  const std::string rows = listRowsText();
+  return "В списке " + quoteInput(path) + " больше " + rows + " строк: показаны первые " + rows +
+         ".";
 }
 
 }  // namespace topo

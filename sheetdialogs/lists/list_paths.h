@@ -15,4 +15,10 @@ std::optional<std::string> pathInside(const std::string& folder, const std::stri
 // The message that refuses Name, whose file would lie outside Folder.
 std::string outsideFolderMessage(const std::string& name, const std::string& folder);
 
+// The message of a list file at Path that holds more rows than a list keeps
+// (kMaxListRows): only the first ones are shown.
+std::string tooManyRowsMessage(const std::string& path);
+// kMaxListRows as a message writes it, "200 000".
+std::string listRowsText();
+
 }  // namespace topo

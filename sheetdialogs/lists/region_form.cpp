@@ -48,6 +48,10 @@ TVyborObl::TVyborObl(WindowHandle owner) : UnitPicker(owner) {
   all->addLayout(buttons);
 
   QObject::connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+  // The box only shows the name picked and takes the focus from the mouse alone.
+  Edit1->setFocusPolicy(Qt::ClickFocus);
+  setTabChain({ListBox1, OkBitBtn});
 }
 
 void TVyborObl::ListBox1Click() {
@@ -72,6 +76,8 @@ TAreaTumsFrm::TAreaTumsFrm(WindowHandle owner) : UnitPicker(owner) {
 
   QObject::connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
   setCancelButton(CancelBitBtn);
+
+  setTabChain({ListBox1, OkBitBtn, CancelBitBtn});
 }
 
 }  // namespace topo

@@ -2,6 +2,7 @@
 
 #include "files/files.h"
 #include "lists/list_paths.h"
+#include "ui/message.h"
 
 namespace topo {
 
@@ -27,7 +28,10 @@ void splitUnitLine(const std::string& line, std::string& name, std::string& code
 
 UnitList readUnitList(const std::string& path) {
   UnitList list;
-  for (const std::string& line : readTextLines(path)) {
+  bool more = false;
+  const std::vector<std::string> lines = readTextLines(path, kMaxFileSize, kMaxListRows, &more);
+  if (more) showMessage(tooManyRowsMessage(path));
+  for (const std::string& line : lines) {
     std::string name, code;
     splitUnitLine(line, name, code);
     list.names.push_back(std::move(name));

@@ -19,7 +19,8 @@ struct UnitList {
 // next ";"; a missing ";" gives an empty part. Blanks are kept.
 void splitUnitLine(const std::string& line, std::string& name, std::string& code);
 
-// Every line of the file as a unit (code page 1251, or UTF-8 where the file holds it);
+// Every line of the file as a unit (code page 1251, or UTF-8 where the file holds it),
+// up to kMaxListRows: a longer list keeps its first rows and says so in a message;
 // InOutError when it is not a regular file (a FIFO is refused without waiting for a
 // writer), is larger than the readers' limit, or cannot be opened or read.
 UnitList readUnitList(const std::string& path);

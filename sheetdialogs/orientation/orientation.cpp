@@ -34,10 +34,10 @@ void toGeographic(double& X, double& Y, double L0) {
 
 void checkCount(int32_t Count, size_t residSize) {
   if (Count < 0 || Count > kOrnMaxPoints)
-    throw std::out_of_range("NormalUrvM: " + std::to_string(Count) +
+    throw topo::RangeError("NormalUrvM: " + std::to_string(Count) +
                             " control points; the fit takes 1 to 9");
   if (residSize < static_cast<size_t>(Count) + 1)
-    throw std::out_of_range("NormalUrvM: the residual array holds " + std::to_string(residSize) +
+    throw topo::RangeError("NormalUrvM: the residual array holds " + std::to_string(residSize) +
                             " elements, " + std::to_string(Count + 1) + " are needed");
 }
 

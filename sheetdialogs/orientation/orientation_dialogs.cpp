@@ -58,20 +58,21 @@ std::array<std::string, 3> dmsFieldTexts(double R) {
 void readOrnEntry(const OrnFields& f, double& X, double& Y, double& H, double& Ldeg,
                   uint8_t& Kind) {
   if (!f.X.empty() && !f.Y.empty()) {
-    X = readReal(f.X);
-    Y = readReal(f.Y);
-    H = readReal(f.H);
+    X = readTypedReal(f.X).value;
+    Y = readTypedReal(f.Y).value;
+    H = readTypedReal(f.H).value;
     Ldeg = 0;
     Kind = 1;
   }
   if (!f.B[0].empty() && !f.L[0].empty()) {
     const auto rad = [](const std::array<std::string, 3>& t) {
-      return dmsToRad(readReal(t[0]), readReal(t[1]), readReal(t[2]));
+      return dmsToRad(readTypedReal(t[0]).value, readTypedReal(t[1]).value,
+                      readTypedReal(t[2]).value);
     };
     X = rad(f.B);
     Y = rad(f.L);
-    H = readReal(f.GeoH);
-    Ldeg = readReal(f.L[0]);
+    H = readTypedReal(f.GeoH).value;
+    Ldeg = readTypedReal(f.L[0]).value;
     Kind = 2;
   }
 }

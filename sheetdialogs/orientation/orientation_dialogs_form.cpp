@@ -127,6 +127,11 @@ class TOrnDlg : public Form {
         QObject::connect(e, &QLineEdit::textEdited, this,
                          [this] { handle([this] { GeoChange(); }); });
     onShow([this] { FormShow(); });
+
+    // Tab in reading order: the rectangular group, then the geographic one row by row
+    // (B degrees, minutes, seconds, then L), each with its height; then the buttons.
+    setTabChain({EditX, EditY, EditH, B[0], B[1], B[2], L[0], L[1], L[2], EditGeoH, OkButton,
+                 CancelButton});
   }
 
   void FormShow() {

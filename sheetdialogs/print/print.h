@@ -38,9 +38,9 @@ struct ScaleChoice {
 };
 
 // The denominator chosen: the typed one when "Произвольный масштаб" is ticked (plain
-// decimal reading, unchecked), else that of the chosen scale, else 0.
+// typed reading, readTypedReal), else that of the chosen scale, else 0.
 double chosenScale(const ScaleChoice& choice);
-// An integer field of the raster dialog, unchecked: its leading number truncated; 0
+// An integer field of the raster dialog, read as typed: its leading number truncated; 0
 // when it holds none or the number does not fit 32 bits.
 int32_t fieldInteger(const std::string& text);
 

@@ -26,12 +26,12 @@ void takeAdjacentZone(const ScaleChoice& in, uint8_t& adjZone, uint8_t& east) {
 double chosenScale(const ScaleChoice& choice) {
   double scale = 0;
   if (choice.scale >= 0 && choice.scale < kScaleCount) scale = kScaleDenominators[choice.scale];
-  if (choice.anyScale) scale = readReal(choice.denominator);
+  if (choice.anyScale) scale = readTypedReal(choice.denominator).value;
   return scale;
 }
 
 int32_t fieldInteger(const std::string& text) {
-  const double v = std::trunc(readReal(text));
+  const double v = std::trunc(readTypedReal(text).value);
   if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()))
     return 0;
   return static_cast<int32_t>(v);

@@ -60,6 +60,8 @@ TPrnPagesFrm::TPrnPagesFrm(WindowHandle owner) : Form(owner) {
   all->addLayout(buttons);
   all->setSizeConstraint(QLayout::SetFixedSize);
   wireOkByte(*this, OKButton, CancelButton, OK);
+
+  setTabChain({StartEdit, PageEdit, LastCheck, OKButton, CancelButton});
 }
 
 TOtstupFrm::TOtstupFrm(WindowHandle owner) : Form(owner) {
@@ -84,6 +86,8 @@ TParerSizeFrm::TParerSizeFrm(WindowHandle owner) : Form(owner) {
   all->addWidget(HeightEdit, 1, 1);
   all->addWidget(label(*this, "HeightUnit", "мм"), 1, 2);
   all->setSizeConstraint(QLayout::SetFixedSize);
+
+  setTabChain({WidthEdit, HeightEdit});
 }
 
 }  // namespace topo

@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "colours/form_parts.h"
 #include "print_forms.h"
@@ -30,6 +32,20 @@ W* captioned(Form& form, const char* name, const char* text, QWidget* parent = n
 // The unit variables of the two scale dialogs: they live as long as the library.
 PrnEshelValues prnEshel;
 BmpEshelValues bmpEshel;
+
+// The Tab chain of a scale dialog in reading order: the scale column (the scales down
+// their columns, as the list of denominators runs, then the free denominator), the right
+// column with the zone panel after the control that shows it, then OK and Cancel.
+std::vector<QWidget*> scaleDialogChain(const ScaleWidgets& s,
+                                       std::initializer_list<QWidget*> beforeZone,
+                                       std::initializer_list<QWidget*> afterZone) {
+  std::vector<QWidget*> chain(s.scales, s.scales + kScaleCount);
+  chain.insert(chain.end(), {s.AnyScaleCheck, s.DenomEdit});
+  chain.insert(chain.end(), beforeZone);
+  chain.insert(chain.end(), {s.AdjZoneCheck, s.WestRadio, s.EastRadio});
+  chain.insert(chain.end(), afterZone);
+  return chain;
+}
 
 }  // namespace
 
@@ -131,6 +147,9 @@ TPrnEshelFrm::TPrnEshelFrm(WindowHandle owner) : Form(owner), s(*this) {
   // The handler's message comes first, then the dialog closes as with any OK.
   setOkButton(OKButton, [this] { OKButtonClick(); });
   setCancelButton(CancelButton);
+
+  setTabChain(
+      scaleDialogChain(s, {A3Radio, A0Radio, FrameCheck}, {GridOnlyCheck, OKButton, CancelButton}));
 }
 
 void ScaleWidgets::checkNumbers() const {
@@ -189,6 +208,9 @@ TBmpEshelFrm::TBmpEshelFrm(WindowHandle owner) : Form(owner), s(*this) {
   // Escape and the close box as Cancel: a dismissed dialog hands back OK 0, never the
   // OK of an earlier call.
   setCancelButton(CancelButton, [this] { CancelButtonClick(); });
+
+  setTabChain(scaleDialogChain(s, {DpiEdit, GridStepEdit, FrameRadio, GridOnlyRadio, DefaultRadio},
+                               {OKButton, CancelButton}));
 }
 
 void TBmpEshelFrm::OKButtonClick() {

@@ -68,7 +68,8 @@ void readPassport(const std::string& file, PassportFields& fields) {
   struct stat st {};
   if (file.find('\0') == std::string::npos && ::stat(file.c_str(), &st) != 0 && errno == ENOENT)
     return;
-  takePassportLines(fields, readTextLines(file));
+  // Sixteen lines and no more: a file of line breaks would otherwise become millions.
+  takePassportLines(fields, readTextLines(file, kMaxFileSize, kPassportLines));
 }
 
 void writePassport(const std::string& file, const PassportFields& fields) {

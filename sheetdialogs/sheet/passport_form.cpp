@@ -7,9 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "passport.h"
 
@@ -23,12 +28,37 @@ constexpr const char* kComponents[kPassportLines] = {
     "Edit8", "Edit9",     "Edit10", "Edit13", "Edit11", "Edit12", "Edit14", "Edit15"};
 // Lines from this one on are the frame matchings.
 constexpr int kFirstFrameLine = 12;
-constexpr int kFieldWidth = 260;
+// Room that a field leaves for text beyond the longest default, in average characters.
+constexpr int kFieldChars = 32;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // A field holds a line of any length: Qt's edits would cut a longer one silently.
 constexpr int kAnyLength = std::numeric_limits<int>::max();
+
+// The width of the passport's fields in their font: room for the longest default text
+// and coordinate system and for kFieldChars characters, in an edit and in the editable
+// drop-down, whichever needs more. A larger font widens the fields instead of cutting
+// their texts.
+int fieldWidth(const QLineEdit& edit, const QComboBox& combo, const PassportFields& defaults) {
+  const QFontMetrics fm(edit.font());
+  int text = fm.averageCharWidth() * kFieldChars;
+  for (const std::string& d : defaults) text = std::max(text, fm.horizontalAdvance(q(d)));
+  for (const char* s : kPassportSystems)
+    text = std::max(text, fm.horizontalAdvance(QString::fromUtf8(s)));
+  // An edit keeps a margin of two pixels on either side of its text, and room for the
+  // cursor.
+  const QSize inner(text + 5, fm.height());
+  QStyleOptionFrame frame;
+  frame.initFrom(&edit);
+  frame.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit);
+  QStyleOptionComboBox drop;
+  drop.initFrom(&combo);
+  drop.editable = true;
+  return std::max(
+      edit.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, inner, &edit).width(),
+      combo.style()->sizeFromContents(QStyle::CT_ComboBox, &drop, inner, &combo).width());
+}
 
 class TPasport : public Form {
  public:
@@ -69,7 +99,6 @@ class TPasport : public Form {
         edit->setText(q(defaults[i]));
         field = edit;
       }
-      field->setFixedWidth(kFieldWidth);
       auto* label = new QLabel(QString::fromUtf8(kPassportLabels[i]), this);
       label->setBuddy(field);
       const bool frame = i >= kFirstFrameLine;
@@ -79,6 +108,9 @@ class TPasport : public Form {
       grid->addWidget(field, row, 1);
     }
     setText(1, defaults[1]);
+    const int width =
+        fieldWidth(*component<QLineEdit>("Edit1"), *component<QComboBox>("ComboBox1"), defaults);
+    for (const char* name : kComponents) component<QWidget>(name)->setFixedWidth(width);
 
     auto* SaveBtn = make<QPushButton>("SaveBtn");
     SaveBtn->setText(QString::fromUtf8("Сохранить"));
@@ -99,6 +131,13 @@ class TPasport : public Form {
     onShow([this] { FormShow(); });
     onClick(SaveBtn, this, &TPasport::SaveBtnClick);
     onClick(ExitBtn, this, &TPasport::ExitBtnClick);
+
+    // Tab goes down the lines of the passport, then to the buttons.
+    std::vector<QWidget*> chain;
+    for (const char* name : kComponents) chain.push_back(component<QWidget>(name));
+    chain.push_back(SaveBtn);
+    chain.push_back(ExitBtn);
+    setTabChain(chain);
   }
 
   // The file was read before the form was shown (see ShowPasportFrm).

@@ -28,7 +28,7 @@ DivideMapTexts1 FillDivideMap1(double Xtop, double Xbottom, double Yright, doubl
 
 TDn DivideMapRing1(const DivideMapTexts1& texts) {
   const auto corner = [&](int first) {
-    return RDn{readReal(texts[first]), readReal(texts[first + 1])};
+    return RDn{readTypedReal(texts[first]).value, readTypedReal(texts[first + 1]).value};
   };
   // The edits run top-left, top-right, bottom-left, bottom-right.
   return ring(corner(0), corner(2), corner(6), corner(4));
@@ -56,8 +56,9 @@ TDn DivideMapRing(const DivideMapTexts& texts, double L0) {
   // shows as "-0"; Rad2 would read that zero as positive and move the corner across the
   // meridian or the equator. The sign of the degree text decides.
   const auto angle = [&](int first) {
-    const double d = readReal(texts[first]);
-    const double a = CallRad2(std::fabs(d), readReal(texts[first + 1]), readReal(texts[first + 2]));
+    const double d = readTypedReal(texts[first]).value;
+    const double a = CallRad2(std::fabs(d), readTypedReal(texts[first + 1]).value,
+                              readTypedReal(texts[first + 2]).value);
     return std::signbit(d) ? -a : a;
   };
   RDn corner[4];

@@ -27,7 +27,7 @@ extern uint8_t DivideMapOk;
 // bottom-left and bottom-right corners, each as 4:2.
 using DivideMapTexts1 = std::array<std::string, 8>;
 DivideMapTexts1 FillDivideMap1(double Xtop, double Xbottom, double Yright, double Yleft);
-// The ring of the eight edits, each read as a number without a check.
+// The ring of the eight edits, each read as a typed number (readTypedReal).
 TDn DivideMapRing1(const DivideMapTexts1& texts);
 
 // The geographic dialog's 24 edits, Edit1 to Edit24: for the top-left, top-right,

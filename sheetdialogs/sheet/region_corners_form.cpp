@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <memory>
+#include <vector>
 
 #include "region_corners.h"
 
@@ -41,7 +42,8 @@ struct RegionLayout {
 // The frame both forms share. The byte is written by the buttons: Enter clicks OK, and
 // Escape and the window's close box act as Cancel, so that a dialog the user dismissed
 // never hands back the OK of an earlier call. The corners are read after the dialog
-// whichever way it closed, so it does not close on a field that is no finite number.
+// whichever way it closed: OK does not take a field that holds no finite number, and a
+// dismissal gives such a field back the text it opened with, the host's own value.
 class RegionForm : public Form {
  public:
   RegionForm(WindowHandle owner, const RegionLayout& layout) : Form(owner), okByte_(layout.okByte) {
@@ -83,6 +85,19 @@ class RegionForm : public Form {
     checkBeforeClosing([this, edits] {
       for (int n = 1; n <= edits; ++n) fieldNumber(edit(n));
     });
+
+    // Tab in reading order: the top boxes, then the bottom ones, each from the left and
+    // row by row inside; then OK and Cancel. (The edits are numbered in another order
+    // on one of the forms.)
+    std::vector<QWidget*> chain;
+    for (int row = 0; row < 2; ++row)
+      for (int column = 0; column < 2; ++column)
+        for (int k = 0; k < 4; ++k)
+          if (layout.places[k][0] == column && layout.places[k][1] == row)
+            for (int i = 1; i <= perBox; ++i) chain.push_back(edit(perBox * k + i));
+    chain.push_back(OkBitBtn);
+    chain.push_back(cancel);
+    setTabChain(chain);
   }
 
   void OkBitBtnClick() { okByte_ = 1; }

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "dvarglob.h"
 #include "scale_choice.h"
@@ -99,6 +100,8 @@ class TImageProperties : public Form {
     StaticText4->setFrameShadow(QFrame::Sunken);
     grid->addWidget(StaticText4, 2, 1, 1, 2);
     fixedColumn(*this)->addLayout(grid);
+
+    setTabChain({"Edit1", "Edit2"});
   }
 };
 
@@ -137,6 +140,14 @@ class RadioForm : public Form {
       all->addLayout(buttonRow({ok, standardButton(*this, cancelName, false)}));
     else
       all->addLayout(buttonRow({ok}));
+
+    // Tab goes down the choices, then to OK and Cancel.
+    std::vector<QWidget*> chain;
+    for (int n = 1; n <= static_cast<int>(texts.size()); ++n)
+      chain.push_back(component<QWidget>(("RadioButton" + std::to_string(n)).c_str()));
+    chain.push_back(ok);
+    if (cancelName != nullptr) chain.push_back(component<QWidget>(cancelName));
+    setTabChain(chain);
   }
   QPushButton* ok;
 };
@@ -175,6 +186,8 @@ class TMoveList : public Form {
     all->addWidget(group);
     all->addLayout(buttonRow(
         {standardButton(*this, "BitBtn1", true), standardButton(*this, "BitBtn2", false)}));
+
+    setTabChain({"Edit1", "Edit2", "BitBtn1", "BitBtn2"});
   }
 };
 
@@ -194,6 +207,8 @@ class TRectUslFrm : public Form {
       fieldNumber(edit(*this, 1));
       fieldNumber(edit(*this, 2));
     });
+
+    setTabChain({"Edit1", "Edit2", "BitBtn1"});
   }
 };
 
@@ -268,6 +283,7 @@ void ShowObjTipeFrm(WindowHandle AppHandle, uint8_t& Kind) {
 void ShowRectUslovFrm(WindowHandle AppHandle, double& Width, double& Height) {
   auto form = std::make_unique<TRectUslFrm>(AppHandle);
   form->execModal();
-  Width = Form::fieldNumber(edit(*form, 1));
-  Height = Form::fieldNumber(edit(*form, 2));
+  // A field whose entry the close box refused keeps the host's value.
+  Width = form->closedNumber(edit(*form, 1), Width);
+  Height = form->closedNumber(edit(*form, 2), Height);
 }

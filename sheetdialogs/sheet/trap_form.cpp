@@ -18,6 +18,7 @@
 #include "canvas/qt_canvas.h"
 #include "dvarglob.h"
 #include "helpmat.h"
+#include "numbers/errors.h"
 #include "numbers/numbers.h"
 #include "sheetdialogs.h"
 #include "text/text.h"
@@ -25,6 +26,10 @@
 namespace topo {
 
 namespace {
+
+// The converters as their refusals name them.
+constexpr char kPlaneToGeo[] = "XY → BL";
+constexpr char kGeoToPlane[] = "BL → XY";
 
 constexpr int kSchemeWidth = 246;
 constexpr int kSchemeHeight = 231;
@@ -189,13 +194,31 @@ TTrapForm::TTrapForm(WindowHandle owner)
   onClick(SpeedButton2, this, &TTrapForm::SpeedButton2Click);
   onClick(SaveButton, this, &TTrapForm::SaveButtonClick);
   QObject::connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+
+  // Tab in reading order: the corner table row by row; each converter's inputs, its
+  // button, its outputs; the buttons last.
+  setTabChain({"Edit1",  "Edit5",  "Edit9",      "Edit13", "Edit2",        "Edit6",  "Edit10",
+               "Edit14", "Edit3",  "Edit7",      "Edit11", "Edit15",       "Edit4",  "Edit8",
+               "Edit12", "Edit16", "Edit17",     "Edit18", "SpeedButton1", "Edit19", "Edit20",
+               "Edit24", "Edit26", "Edit27",     "Edit25", "Edit28",       "Edit29", "SpeedButton2",
+               "Edit22", "Edit23", "SaveButton", "BitBtn1"});
 }
 
 QLineEdit* TTrapForm::edit(int n) const {
   return component<QLineEdit>(("Edit" + std::to_string(n)).c_str());
 }
 
-double TTrapForm::numberIn(int n) const { return fieldNumber(edit(n)); }
+double TTrapForm::inputIn(int n, const char* converter, bool required) const {
+  const std::string lead = std::string(converter) + ". ";
+  // An empty input would convert the point 0 with no word to the user.
+  if (required && edit(n)->text().trimmed().isEmpty())
+    throw ConvertError(lead + fieldMessage(edit(n), "введите число"));
+  try {
+    return fieldNumber(edit(n));
+  } catch (const ConvertError& e) {
+    throw ConvertError(lead + e.what());
+  }
+}
 
 void TTrapForm::paintScheme(const std::function<void(Canvas&)>& paint) {
   {
@@ -243,9 +266,8 @@ void TTrapForm::FormShow() {
 }
 
 void TTrapForm::SpeedButton1Click() {
-  // An empty field reads as 0, like every other empty number field of the dialogs.
-  const double x = numberIn(17);
-  double y = numberIn(18);
+  const double x = inputIn(17, kPlaneToGeo);
+  double y = inputIn(18, kPlaneToGeo);
   const int32_t zone = Trunc(y / 1000000);
   y = y - zone * 1000000.0 - FalseEasting;
   double b = 0.0, l = 0.0;
@@ -256,10 +278,11 @@ void TTrapForm::SpeedButton1Click() {
 }
 
 void TTrapForm::SpeedButton2Click() {
-  if (edit(24)->text().isEmpty() || edit(25)->text().isEmpty()) return;
-  const double b = CallRad2(numberIn(24), numberIn(26), numberIn(27));
-  const double l = CallRad2(numberIn(25), numberIn(28), numberIn(29));
-  const double ld = numberIn(25);
+  // The degrees must be given; empty minutes and seconds count as 0.
+  const double bd = inputIn(24, kGeoToPlane), ld = inputIn(25, kGeoToPlane);
+  const auto part = [this](int n) { return inputIn(n, kGeoToPlane, false); };
+  const double b = CallRad2(bd, part(26), part(27));
+  const double l = CallRad2(ld, part(28), part(29));
   const int32_t sixth = Trunc(ld / 6);
   const double l0 = CallRad2(sixth * 6.0 + 3, 0, 0);
   const int32_t zone = sixth + 1;

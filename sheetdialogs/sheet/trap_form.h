@@ -41,8 +41,9 @@ class TTrapForm : public Form {
  private:
   void paintScheme(const std::function<void(Canvas&)>& paint);
   QLineEdit* edit(int n) const;
-  // The number in Edit<N>; ConvertError for one that is not finite.
-  double numberIn(int n) const;
+  // The number in Edit<N>, an input of the converter Converter: ConvertError, led by
+  // the converter's name, for a refused number or, when Required, an empty field.
+  double inputIn(int n, const char* converter, bool required = true) const;
 
   std::string Path;
   QImage scheme_;

@@ -384,3 +384,52 @@ TEST(DashWalkerSteps, MatchCallForCallOnRandomLines) {
 }
 
 }  // namespace
+
+// The plain pattern is walked in double first on a direction that is new to the walk: on
+// lines whose every segment takes a new direction, and on axes and diagonals where its
+// pen lands on halves exactly, every call is still the extended walk's.
+TEST(DashWalkerSteps, PlainPatternOnNewDirectionsAndOnHalves) {
+  std::mt19937 rng(77);
+  std::uniform_int_distribution<int> coord(0, 4000), plain(2, 2);
+  const double sizes[][2] = {{4, 8}, {2.5, 0.5}, {1.5, 2.5}, {3.25, 0.75}, {0.5, 0.5}};
+  int compared = 0;
+  for (int trial = 0; trial < 100; ++trial) {
+    Pts pts = walkertest::randomLine(rng, 40, coord, plain);
+    if (trial % 4 == 0) {
+      const int32_t x = coord(rng), y = coord(rng);
+      pts = {{x, y}, {x + 301, y}, {x + 301, y + 301}, {x, y + 602}, {x + 7, y + 602}};
+    }
+    Params p;
+    p.Gap = sizes[trial % 5][0];
+    p.Dash = sizes[trial % 5][1];
+    Script want;
+    if (!Steps(p).run(pts, want)) continue;
+    ++compared;
+    EXPECT_EQ(walker(p, pts), want) << "trial " << trial;
+  }
+  EXPECT_EQ(compared, 100);
+}
+
+// Dashes whose ends fall within a few units of the last place of a half along x: there the
+// double pair alone may round either way, and the extended pair decides.
+TEST(DashWalkerSteps, PlainPatternWithDashEndsNearAHalf) {
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> side(100, 3000), whole(3, 60);
+  int compared = 0;
+  for (int trial = 0; trial < 600; ++trial) {
+    // From x = 0, where the pen's x is the dash's own product, unrounded by a sum.
+    const RNn a{0, 5000}, b{side(rng), 5000 + side(rng) * (trial % 2 ? 1 : -1)};
+    double len = 0, ang = 0;
+    topo::Dirug(a.X, b.X, a.Y, b.Y, len, ang);
+    const long double c = std::cos(static_cast<long double>(ang));
+    Params p;
+    p.Dash = static_cast<double>((whole(rng) + 0.5L) / c);
+    p.Gap = std::nextafter(p.Dash, 1e9);
+    const Pts pts = {a, b};
+    Script want;
+    if (!Steps(p).run(pts, want)) continue;
+    ++compared;
+    EXPECT_EQ(walker(p, pts), want) << "trial " << trial;
+  }
+  EXPECT_EQ(compared, 600);
+}

@@ -77,6 +77,31 @@ TEST(CallPrnLuk, FindsPrnLukInThePointSymbolLibraryTheHostLoaded) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// The lookup is made once in each call: a library that the host unloads after one call
+// is missed by the next, and found again once the host loads it again.
+TEST(CallPrnLuk, EachCallFindsTheLibraryAsTheHostHasItThen) {
+  const auto drawn = [] {
+    topo::RecordingCanvas rc;
+    PrnGazoprd(rc, kLine, 5, 10, 3, 2, 1);
+    return rc.script();
+  };
+  Script withLuk;
+  {
+    const topotest::Loaded ps("Pointsigns.so");
+    withLuk = drawn();
+  }
+  EXPECT_NE(withLuk, withMarkers([](int32_t) { return Script{}; }));
+  if (!pointsignsLoaded()) {
+    const Messages messages;
+    EXPECT_EQ(drawn(), withMarkers([](int32_t) { return Script{}; }));
+    EXPECT_EQ(messages.shown.size(), 2u);
+  }
+  const topotest::Loaded again("Pointsigns.so");
+  const Messages messages;
+  EXPECT_EQ(drawn(), withLuk);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 // A surface that fails in the middle of PrnLuk, which draws an arc where no dash does.
 class FailingArcs : public topo::RecordingCanvas {
  public:

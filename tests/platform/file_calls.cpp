@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -92,6 +93,10 @@ int rename(const char* from, const char* to) noexcept {
       struct stat st {};
       const mode_t mode = ::lstat(from, &st) == 0 ? (st.st_mode & 07777) : 0;
       gActive->renames.push_back({from, to, mode});
+      if (!gActive->failRenameTo.empty() && gActive->failRenameTo == to) {
+        errno = EIO;
+        return -1;
+      }
     }
   }
   return real(from, to);

@@ -37,6 +37,8 @@ class FileCalls {
   int fchmods = 0;
   std::vector<RenameCall> renames;
   std::vector<SyncCall> syncs;
+  // A rename to this path fails with EIO (after it is noted).
+  std::string failRenameTo;
 };
 
 // The umask of the process, read without changing it.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "file_calls.h"
+#include "files/files.h"
 #include "numbers/errors.h"
 
 namespace {
@@ -200,8 +201,12 @@ TEST_F(PageFiles, LaterPagesOfARasterGoToNumberedFiles) {
   out.newPage();
   out.newPage();
   const auto files = out.finish();
-  ASSERT_EQ(files.size(), 3u);
-  EXPECT_EQ(files[2], (dir_ / "p-3.png").string());
+  EXPECT_EQ(files, (std::vector<std::string>{path, (dir_ / "p-2.png").string(),
+                                             (dir_ / "p-3.png").string()}));
+  for (const std::string& f : files) {
+    const auto bytes = topo::readFileBytes(f);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG") << f;
+  }
 }
 
 TEST_F(PageFiles, AFolderInTheWayIsNamedInTheErrorAndNothingStays) {

@@ -158,7 +158,8 @@ TEST_F(RtfFile, AUtf8FileIsReadAsUtf8) {
       {"a backslash before a UTF-8 character leaves it whole", "{\\rtf\\Ж\\par}", {"Ж"}},
       {"the rest of a character cut by \\bin is dropped", "{\\rtf1 \\bin1 ЖA\\par}", {"A"}},
       {"after a byte-order mark, bytes that are not UTF-8 become U+FFFD",
-       "\xEF\xBB\xBF{\\rtf1 \xFF\xFF" "A\\par}",
+       "\xEF\xBB\xBF{\\rtf1 \xFF\xFF"
+       "A\\par}",
        {"\uFFFD\uFFFDA"}},
   };
   for (const auto& c : cases)
@@ -175,6 +176,43 @@ TEST_F(RtfFile, WhatIsNotARegularFileIsRefused) {
     }
   }
   EXPECT_THROW(topo::readRtfLines(file("long.rtf", "{\\rtf1 0123456789}"), 10), topo::InOutError);
+}
+
+// An RTF list keeps at most the lines it is asked for, whether its paragraphs end in
+// \par, \line or a text file's line breaks, and tells whether it holds more; 16 MiB of
+// paragraph marks keep only the rows a list may have.
+TEST(RtfLines, AListKeepsAtMostItsLinesAndTellsWhetherThereAreMore) {
+  const struct {
+    std::string rtf;
+    size_t max;
+    Lines lines;
+    bool more;
+  } cases[] = {
+      {"{\\rtf1 a\\par b\\par c}", 2, {"a", "b"}, true},
+      {"{\\rtf1 a\\par b\\par c}", 3, {"a", "b", "c"}, false},
+      {"{\\rtf1 a\\par b\\par}", 2, {"a", "b"}, false},
+      {"{\\rtf1 a\\line\\line b}", 2, {"a", ""}, true},
+      {"{\\rtf1 {\\fonttbl\\par\\par\\par}a\\par}", 1, {"a"}, false},
+  };
+  for (const auto& c : cases) {
+    bool more = !c.more;
+    EXPECT_EQ(topo::rtfLines(c.rtf, c.max, &more), c.lines) << c.rtf << " " << c.max;
+    EXPECT_EQ(more, c.more) << c.rtf << " " << c.max;
+  }
+  const std::string dir = std::filesystem::temp_directory_path().string();
+  for (const std::string& body :
+       {"{\\rtf1 " + std::string(topo::kMaxFileSize / 4 - 8, ' '), std::string()}) {
+    std::string text = body;
+    const std::string mark = body.empty() ? "\r\n" : "\\par";
+    while (text.size() + mark.size() <= topo::kMaxFileSize) text += mark;
+    const std::string file = dir + "/topokit-rtf-rows-" + std::to_string(::getpid()) + ".rtf";
+    topo::replaceFile(file, text);
+    bool more = false;
+    EXPECT_EQ(topo::readRtfLines(file, topo::kMaxFileSize, topo::kMaxListRows, &more).size(),
+              topo::kMaxListRows);
+    EXPECT_TRUE(more);
+    std::filesystem::remove(file);
+  }
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST(ReadFieldReal, ReadsAsReadRealAndRefusesWhatIsNotFinite) {
   } good[] = {{"", 0},    {"  12.5", 12.5}, {"-3e2", -300}, {"7 512", 7},
               {"abc", 0}, {"1e-400", 0},    {"info", 0}};
   for (const auto& c : good) EXPECT_EQ(topo::readFieldReal(c.text), c.want) << '"' << c.text << '"';
-  for (const char* bad : {"1e400", "-1.5e309", "inf", "-INF", "NaN", "+Infinity", " nan "}) {
+  for (const char* bad : {"1e400", "-1.5e309", "inf", "-INF", "NaN", "+Infinity", " nan ", "+Inf",
+                          "1,000.5", "1,5,3"}) {
     try {
       topo::readFieldReal(bad);
       ADD_FAILURE() << "accepted \"" << bad << '"';
@@ -83,6 +84,52 @@ TEST(ReadFieldReal, ReadsAsReadRealAndRefusesWhatIsNotFinite) {
                 "'" + std::string(bad) + "' is not a valid floating point value");
     }
   }
+}
+
+// A typed number takes the decimal comma of the users' locale as the point; the values
+// are the decimal fractions written out by hand.
+TEST(ReadTypedReal, TakesTheDecimalCommaAsThePoint) {
+  using topo::FieldFault;
+  const struct {
+    const char* text;
+    double want;
+    FieldFault fault;
+  } cases[] = {
+      {"2,5", 2.5, FieldFault::None},
+      {"-0,25", -0.25, FieldFault::None},
+      {"4573990,46", 4573990.46, FieldFault::None},
+      {"  12,5 м", 12.5, FieldFault::None},
+      {",5", 0.5, FieldFault::None},
+      {"5,", 5, FieldFault::None},
+      {"2,5e3", 2500, FieldFault::None},
+      {"-1,5E-2", -0.015, FieldFault::None},
+      {"12.5", 12.5, FieldFault::None},
+      {"", 0, FieldFault::None},
+      {"abc,5", 0, FieldFault::None},
+      // Which mark was meant as the decimal one cannot be told: refused, read as the
+      // plain reading reads it.
+      {"1,000.5", 1, FieldFault::Separators},
+      {"1.000,5", 1, FieldFault::Separators},
+      {"1,5,3", 1, FieldFault::Separators},
+      {",,", 0, FieldFault::Separators},
+      {"1e400", HUGE_VAL, FieldFault::NotFinite},
+      {"-1,5e400", -HUGE_VAL, FieldFault::NotFinite},
+      {"inf", 0, FieldFault::NotFinite},
+      // What a dialog shows for a host's value that is not finite reads back as it.
+      {"+Inf", HUGE_VAL, FieldFault::NotFinite},
+      {" -Inf", -HUGE_VAL, FieldFault::NotFinite},
+  };
+  for (const auto& c : cases) {
+    const topo::FieldReading r = topo::readTypedReal(c.text);
+    EXPECT_EQ(r.value, c.want) << '"' << c.text << '"';
+    EXPECT_EQ(r.fault, c.fault) << '"' << c.text << '"';
+  }
+  const topo::FieldReading nan = topo::readTypedReal("Nan");
+  EXPECT_TRUE(std::isnan(nan.value));
+  EXPECT_EQ(nan.fault, FieldFault::NotFinite);
+  // The reading of files keeps the point alone.
+  EXPECT_EQ(topo::readReal("2,5"), 2);
+  EXPECT_EQ(topo::readReal("+Inf"), 0);
 }
 
 TEST(ReadReal, TellsOverflowFromUnderflowWithoutTheCLibrary) {
@@ -179,6 +226,8 @@ TEST_F(CommaLocale, NumbersAreWrittenAndReadWithThePoint) {
   EXPECT_EQ(topo::readReal("-2.5e-1"), -0.25);
   EXPECT_EQ(topo::readReal("1.5e400"), HUGE_VAL);
   EXPECT_EQ(topo::readFieldReal("0.125"), 0.125);
+  EXPECT_EQ(topo::readFieldReal("5785721,3"), 5785721.3);
+  EXPECT_EQ(topo::readFieldReal("-0,25"), -0.25);
   EXPECT_THROW(topo::readFieldReal("1.5e400"), topo::ConvertError);
 }
 

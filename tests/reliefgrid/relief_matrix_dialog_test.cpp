@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialog_driver.h"
@@ -137,7 +138,10 @@ TEST_F(ReliefMatrixDialog, FieldsReadWithoutACheckAndStartEmpty) {
   const Case cases[] = {{"abc", "", 0, 0},
                         {"12.5м", " -3e2", 12.5, -300},
                         {"+7.", "1e", 7, 1},
-                        {"-", "0.25 м", 0, 0.25}};
+                        {"-", "0.25 м", 0, 0.25},
+                        // The users' decimal comma, whatever the locale.
+                        {"2,5", "-0,25", 2.5, -0.25},
+                        {"4573990,46", "1,5e1 м", 4573990.46, 15}};
   for (const Case& c : cases) {
     std::string before1 = "x", before2 = "x";
     const Result r = show([&](QDialog& d) {
@@ -151,6 +155,66 @@ TEST_F(ReliefMatrixDialog, FieldsReadWithoutACheckAndStartEmpty) {
     EXPECT_EQ(before2, "") << c.step;
     EXPECT_EQ(r.step, c.wantStep) << c.step;
     EXPECT_EQ(r.section, c.wantSection) << c.section;
+  }
+}
+
+// OK refuses a field that holds no finite number or two decimal marks, with a message
+// that names the field by its caption, and the dialog stays open.
+TEST_F(ReliefMatrixDialog, OkRefusesANumberItCannotTakeAndNamesTheField) {
+  const struct {
+    const char* field;
+    const char* text;
+    std::string message;
+  } cases[] = {
+      {"Edit1", "1e400", "Поле «Шаг сетки»: «1e400» не является конечным числом"},
+      {"Edit2", "nan", "Поле «Сечение рельефа»: «nan» не является конечным числом"},
+      {"Edit2", "2,5.0",
+       "Поле «Сечение рельефа»: в числе «2,5.0» больше одного десятичного знака; пишите одну "
+       "запятую или одну точку"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    driver_.clearMessages();
+    bool open = false;
+    const Result r = show([&](QDialog& d) {
+      DialogDriver::type(d, c.field, c.text);
+      DialogDriver::click(d, "BitBtn1");
+      open = d.isVisible();
+      DialogDriver::type(d, c.field, "5");
+      DialogDriver::click(d, "BitBtn1");
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(driver_.messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(r.ok, 1);
+  }
+}
+
+// Cancel, Escape and the close box always close; a field whose entry OK would refuse
+// hands back the host's own value, the other field what it holds.
+TEST_F(ReliefMatrixDialog, EveryDismissalClosesAndARefusedFieldKeepsTheHostsValue) {
+  const std::pair<const char*, DialogDriver::Script> ways[] = {
+      {"Cancel", [](QDialog& d) { DialogDriver::click(d, "BitBtn2"); }},
+      {"Escape", [](QDialog& d) { press(DialogDriver::widget(d, "Edit1"), Qt::Key_Escape); }},
+      {"close box", closeBox}};
+  for (const auto& [way, dismiss] : ways) {
+    SCOPED_TRACE(way);
+    driver_.clearMessages();
+    bool closed = false;
+    Result r;
+    r.step = 40;
+    r.section = 2.5;
+    driver_.run([&] { ShowMatrzFrm(0, r.step, r.section, r.refine, r.ok); },
+                [&, dismiss = dismiss](QDialog& d) {
+                  DialogDriver::type(d, "Edit1", "1e400");
+                  DialogDriver::type(d, "Edit2", "5,5");
+                  dismiss(d);
+                  closed = !d.isVisible();
+                });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(driver_.messages().empty());
+    EXPECT_EQ(r.step, 40);
+    EXPECT_EQ(r.section, 5.5);
+    EXPECT_EQ(r.ok, 0);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -264,11 +265,11 @@ TEST_F(ClosingDialogs, EscapeActsAsCancelAndTheCloseBoxAsEachDialogSays) {
   }
 }
 
-// A field read as a number that holds no finite number ("1e400", "inf", "nan") is refused
-// with a message when the dialog would take it, and the dialog stays open, whichever
-// way it is closed when the export reads the field after every close. With the field
-// mended, the same close hands back the value.
-TEST_F(ClosingDialogs, ANumberThatIsNotFiniteIsRefusedAndTheDialogStaysOpen) {
+// A field read as a number that holds no finite number ("1e400", "inf", "nan"), or a
+// number with two decimal marks, is refused when the dialog would take it: a message in
+// the dialog's language names the field by its caption, and the dialog stays open. With
+// the field mended, the same button hands back the value.
+TEST_F(ClosingDialogs, ARefusedNumberKeepsTheDialogOpenOnOk) {
   struct BadNumber {
     const char* dialog;
     Script prepare;  // what comes before the field is typed
@@ -276,27 +277,30 @@ TEST_F(ClosingDialogs, ANumberThatIsNotFiniteIsRefusedAndTheDialogStaysOpen) {
     const char* bad;
     const char* good;
     Script close;
+    std::string message;
     std::string result;  // with the good text
   };
+  const std::string notFinite = " не является конечным числом";
+  const std::string twoMarks =
+      " больше одного десятичного знака; пишите одну запятую или одну точку";
   const BadNumber cases[] = {
-      {"ShowDivideMapFrm1", nullptr, "Edit7", "-1e400", "6095001", click("OkBitBtn"),
-       "ok=1 x2=6095001"},
-      {"ShowDivideMapFrm", nullptr, "Edit14", "inf", "5", DialogDriver::close, "ok=0 points=5"},
+      {"ShowDivideMapFrm1", nullptr, "Edit7", "-1e400", "6095001,5", click("OkBitBtn"),
+       "Поле «X»: «-1e400»" + notFinite, "ok=1 x2=6095001.5"},
       {"ShowBmpEshelFrm", click("ScaleRadio4"), "DpiEdit", "1e400", "300", click("OKButton"),
-       "ok=1 scale=5000"},
+       "Поле «Dpi»: «1e400»" + notFinite, "ok=1 scale=5000"},
       {"ShowBmpEshelFrm", click("ScaleRadio4"), "GridStepEdit", "INF", "1000", click("OKButton"),
-       "ok=1 scale=5000"},
-      {"ShowBmpEshelFrm", click("AnyScaleCheck"), "DenomEdit", "nan", "12500", click("OKButton"),
-       "ok=1 scale=12500"},
-      {"ShowPrnEshelFrm", click("AnyScaleCheck"), "DenomEdit", "1e400", "12500", click("OKButton"),
+       "Поле «Шаг сетки координат (в метрах)»: «INF»" + notFinite, "ok=1 scale=5000"},
+      {"ShowBmpEshelFrm", click("AnyScaleCheck"), "DenomEdit", "nan", "12500,5", click("OKButton"),
+       "Поле «Знаменатель масштаба»: «nan»" + notFinite, "ok=1 scale=12500.5"},
+      {"ShowPrnEshelFrm", click("AnyScaleCheck"), "DenomEdit", "12,500.5", "12500",
+       click("OKButton"), "Поле «Знаменатель масштаба»: в числе «12,500.5»" + twoMarks,
        "scale=12500 adj=0"},
-      {"ShowOrnDlgFrm", nullptr, "EditBSec", "nan", "25.36", click("OkButton"),
-       "kind=2 x=" + num12(rad(40, 6, 25.36))},
-      {"ShowOrnDlgFrm", nullptr, "EditBMin", "Infinity", " 6", click("CancelButton"),
-       "kind=0 x=" + num12(rad(40, 6, 25.36))},
-      {"ChangeFontFrm", nullptr, "NewHeightEdit", "1e400", "3.5", DialogDriver::escape,
-       "ok=0 height=3.5"},
-      {"ShowRectUslovFrm", nullptr, "Edit2", "-nan", "12,5", click("BitBtn1"), "0x12"},
+      {"ShowOrnDlgFrm", nullptr, "EditBSec", "nan", "25,36", click("OkButton"),
+       "Поле «B»: «nan»" + notFinite, "kind=2 x=" + num12(rad(40, 6, 25.36))},
+      {"ChangeFontFrm", nullptr, "NewHeightEdit", "3,5,1", "3,5", click("OKButton"),
+       "Поле «Высота в мм»: в числе «3,5,1»" + twoMarks, "ok=1 height=3.5"},
+      {"ShowRectUslovFrm", nullptr, "Edit2", "-nan", "12,5", click("BitBtn1"),
+       "Поле «Высота»: «-nan»" + notFinite, "0x12.5"},
   };
   for (const BadNumber& c : cases) {
     SCOPED_TRACE(std::string(c.dialog) + ", " + c.field + " = " + c.bad);
@@ -313,11 +317,166 @@ TEST_F(ClosingDialogs, ANumberThatIsNotFiniteIsRefusedAndTheDialogStaysOpen) {
     });
     EXPECT_TRUE(openAfterBad);
     EXPECT_TRUE(closedAfterGood);
-    EXPECT_EQ(driver_.messages(),
-              std::vector<std::string>{"'" + std::string(c.bad) +
-                                       "' is not a valid floating point value"});
+    EXPECT_EQ(driver_.messages(), std::vector<std::string>{c.message});
     EXPECT_EQ(driver_.messagesPlain(), std::vector<bool>{true});
     EXPECT_EQ(got, c.result);
+  }
+}
+
+// Cancel, Escape and the close box always close, without a word: a field whose entry
+// would be refused hands back what the host passed in (for the fields the host fills,
+// the value they opened with).
+TEST_F(ClosingDialogs, CancelEscapeAndTheCloseBoxCloseOverARefusedNumber) {
+  struct Dismissed {
+    const char* dialog;
+    const char* field;
+    const char* bad;
+    Script close;
+    std::string result;
+  };
+  const Script escape = DialogDriver::escape, closeBox = DialogDriver::close;
+  const Dismissed cases[] = {
+      // The bottom-right X that the host passed in, 6090000.
+      {"ShowDivideMapFrm1", "Edit7", "-1e400", click("CancelBitBtn"), "ok=0 x2=6090000"},
+      {"ShowDivideMapFrm1", "Edit7", "1,5.5", escape, "ok=0 x2=6090000"},
+      {"ShowDivideMapFrm", "Edit14", "inf", closeBox, "ok=0 points=5"},
+      {"ShowDivideMapFrm", "Edit14", "nan", click("BitBtn1"), "ok=0 points=5"},
+      {"ShowOrnDlgFrm", "EditBMin", "Infinity", click("CancelButton"),
+       "kind=0 x=" + num12(rad(40, 6, 25.36))},
+      {"ShowOrnDlgFrm", "EditBDeg", "1e400", escape, "kind=0 x=" + num12(rad(40, 6, 25.36))},
+      // The height shown at the start, 18 pixels as millimetres: 2.5.
+      {"ChangeFontFrm", "NewHeightEdit", "1e400", escape, "ok=0 height=2.5"},
+      {"ChangeFontFrm", "NewHeightEdit", "inf", click("CancelButton"), "ok=0 height=2.5"},
+      {"ChangeFontFrm", "NewHeightEdit", "2,5.0", closeBox, "ok=0 height=2.5"},
+      // The raster dialog reads its fields only on OK.
+      {"ShowBmpEshelFrm", "DpiEdit", "1e18", escape, "ok=0 scale=0"},
+      {"ShowBmpEshelFrm", "GridStepEdit", "1e400", click("CancelButton"), "ok=0 scale=0"},
+      // The host's own values, -1, for the field it filled in no other way.
+      {"ShowRectUslovFrm", "Edit2", "-nan", closeBox, "0x-1"},
+      {"ShowRectUslovFrm", "Edit1", "1e999", escape, "-1x0"},
+  };
+  for (const Dismissed& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog) + ", " + c.field + " = " + c.bad);
+    driver_.clearMessages();
+    bool closed = false;
+    const std::string got = run(c.dialog, [&](QDialog& d) {
+      DialogDriver::type(d, c.field, c.bad);
+      c.close(d);
+      closed = !d.isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(driver_.messages().empty()) << driver_.messages().front();
+    EXPECT_EQ(got, c.result);
+  }
+}
+
+// A host that fills a dialog with values that are no finite numbers (a region of
+// infinite corners, a font of infinite height) can still be answered: OK refuses the
+// fields, and Cancel, Escape and the close box close the dialog and hand those values
+// back as they came.
+TEST_F(ClosingDialogs, ADialogFilledWithValuesThatAreNotFiniteCanStillBeLeft) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  auto* plane = fresh_.fn<decltype(ShowDivideMapFrm1)>("ShowDivideMapFrm1");
+  auto* geo = fresh_.fn<decltype(ShowDivideMapFrm)>("ShowDivideMapFrm");
+  auto* font = fresh_.fn<decltype(ChangeFontFrm)>("ChangeFontFrm");
+  ASSERT_NE(plane, nullptr);
+  ASSERT_NE(geo, nullptr);
+  ASSERT_NE(font, nullptr);
+  const std::pair<const char*, Script> ways[] = {
+      {"Cancel", nullptr}, {"Escape", DialogDriver::escape}, {"close box", DialogDriver::close}};
+  for (const auto& [way, dismiss] : ways) {
+    SCOPED_TRACE(way);
+    // Tries OK first: it must refuse, with a message; then the dismissal must close.
+    bool refusedOk = false, closed = false;
+    const auto leave = [&, dismiss = dismiss](const char* okName, const char* cancelName) {
+      return [&, okName, cancelName, dismiss](QDialog& d) {
+        DialogDriver::click(d, okName);
+        refusedOk = d.isVisible();
+        if (dismiss)
+          dismiss(d);
+        else
+          DialogDriver::click(d, cancelName);
+        closed = !d.isVisible();
+      };
+    };
+    driver_.clearMessages();
+    topo::TDn pts;
+    uint8_t ok = 9;
+    driver_.run([&] { plane(0, pts, inf, 6090000, -inf, 7510000, ok); },
+                leave("OkBitBtn", "CancelBitBtn"));
+    EXPECT_TRUE(refusedOk);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(driver_.messages(),
+              std::vector<std::string>{"Поле «X»: «+Inf» не является конечным числом"});
+    ASSERT_EQ(pts.size(), 5u);
+    // North-west, north-east, south-east, south-west: Xtop, Yright as the host gave them.
+    EXPECT_EQ(pts[0], (topo::RDn{inf, 7510000}));
+    EXPECT_EQ(pts[1], (topo::RDn{inf, -inf}));
+    EXPECT_EQ(pts[2], (topo::RDn{6090000, -inf}));
+    EXPECT_EQ(ok, 0);
+
+    driver_.clearMessages();
+    pts.clear();
+    ok = 9;
+    driver_.run([&] { geo(0, pts, rad(39), inf, rad(52), rad(42), -inf, ok); },
+                leave("OkBitBtn", "BitBtn1"));
+    EXPECT_TRUE(refusedOk);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(driver_.messages().size(), 1u);
+    EXPECT_EQ(pts.size(), 5u);
+    EXPECT_EQ(ok, 0);
+
+    driver_.clearMessages();
+    uint32_t color = 0x123456;
+    double height = -1;
+    ok = 9;
+    driver_.run(
+        [&] {
+          font(0, "Сырдарья", "Arial", 18, inf, 0, 1, 0xFF, "Courier", 24, 1, 0, color, height, ok);
+        },
+        leave("OKButton", "CancelButton"));
+    EXPECT_TRUE(refusedOk);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(driver_.messages(),
+              std::vector<std::string>{"Поле «Высота в мм»: «+Inf» не является конечным числом"});
+    EXPECT_EQ(height, inf);
+    EXPECT_EQ(ok, 0);
+  }
+}
+
+// The refusal names each number field by the caption the user sees beside it.
+TEST_F(ClosingDialogs, TheRefusalNamesEveryNumberFieldByItsCaption) {
+  const struct {
+    const char* dialog;
+    Script prepare;
+    const char* field;
+    const char* ok;
+    const char* caption;
+  } cases[] = {
+      {"ShowDivideMapFrm1", nullptr, "Edit1", "OkBitBtn", "X"},
+      {"ShowDivideMapFrm1", nullptr, "Edit8", "OkBitBtn", "Y"},
+      {"ShowDivideMapFrm", nullptr, "Edit3", "OkBitBtn", "B"},
+      {"ShowDivideMapFrm", nullptr, "Edit24", "OkBitBtn", "L"},
+      {"ShowOrnDlgFrm", nullptr, "EditX", "OkButton", "X"},
+      {"ShowOrnDlgFrm", nullptr, "EditY", "OkButton", "Y"},
+      {"ShowOrnDlgFrm", nullptr, "EditLDeg", "OkButton", "L"},
+      {"ShowOrnDlgFrm", nullptr, "EditLSec", "OkButton", "L"},
+      {"ShowRectUslovFrm", nullptr, "Edit1", "BitBtn1", "Ширина"},
+      {"ShowBmpEshelFrm", click("ScaleRadio4"), "GridStepEdit", "OKButton",
+       "Шаг сетки координат (в метрах)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog) + ", " + c.field);
+    driver_.clearMessages();
+    run(c.dialog, [&](QDialog& d) {
+      if (c.prepare) c.prepare(d);
+      DialogDriver::type(d, c.field, "1e400");
+      DialogDriver::click(d, c.ok);
+      DialogDriver::close(d);
+    });
+    EXPECT_EQ(driver_.messages(),
+              std::vector<std::string>{"Поле «" + std::string(c.caption) +
+                                       "»: «1e400» не является конечным числом"});
   }
 }
 

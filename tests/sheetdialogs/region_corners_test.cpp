@@ -41,11 +41,11 @@ TEST(RegionTexts, AnyTextIsReadAsANumber) {
   topo::DivideMapTexts1 t = topo::FillDivideMap1(kXtop, kXbottom, kYright, kYleft);
   t[0] = "12а";    // top-left X
   t[1] = "";       // top-left Y
-  t[6] = "1,5";    // bottom-right X
+  t[6] = "1,5";    // bottom-right X: the users' decimal comma
   t[7] = "дом 3";  // bottom-right Y
   const TDn ring = topo::DivideMapRing1(t);
   EXPECT_EQ(ring[0], (RDn{12, 0}));
-  EXPECT_EQ(ring[2], (RDn{1, 0}));
+  EXPECT_EQ(ring[2], (RDn{1.5, 0}));
   EXPECT_EQ(ring[4], ring[0]);
 }
 

@@ -232,14 +232,20 @@ TEST_F(SmallDialogs, ShiftTextsComeBackAsTyped) {
   }
 }
 
-TEST_F(SmallDialogs, RectangleSizesAreReadWithoutACheck) {
+// A text that is no number reads as the digits it begins with; the decimal mark is a
+// point or the users' comma.
+TEST_F(SmallDialogs, RectangleSizesAreReadAsTypedWithEitherDecimalMark) {
   auto* show = fn<topokit::ShowRectUslovFrmFn>(topokit::kShowRectUslovFrm);
   ASSERT_NE(show, nullptr);
   struct Case {
     const char *w, *h;
     double width, height;
   };
-  const Case cases[] = {{"12.5", "", 12.5, 0}, {"12,5", "3e2", 12, 300}, {"abc", " 7м", 0, 7}};
+  const Case cases[] = {{"12.5", "", 12.5, 0},
+                        {"12,5", "3e2", 12.5, 300},
+                        {"-0,25", "4573990,46", -0.25, 4573990.46},
+                        {"abc", " 7м", 0, 7},
+                        {"2,5e1", "7,5 м", 25, 7.5}};
   for (const Case& c : cases) {
     double w = -1, h = -1;
     std::string title;

@@ -100,7 +100,7 @@ TEST_F(TrapDialog, TheLocalGridCaption) {
 }
 
 TEST_F(TrapDialog, ConvertersOnKnownPoints) {
-  std::string b, l, bEmptyX, lEmptyX, x, y;
+  std::string b, l, x, y;
   show('N', 100000, "N-37-144", "", [&](QDialog& d) {
     // Y = 7 512 345 is zone 7, 12 345 m east of the axial meridian 39°.
     DialogDriver::type(d, "Edit17", "5800000");
@@ -108,12 +108,6 @@ TEST_F(TrapDialog, ConvertersOnKnownPoints) {
     DialogDriver::click(d, "SpeedButton1");
     b = DialogDriver::text(d, "Edit19");
     l = DialogDriver::text(d, "Edit20");
-    // An empty X reads as 0: the equator.
-    DialogDriver::type(d, "Edit17", "");
-    DialogDriver::type(d, "Edit18", "7500000");
-    DialogDriver::click(d, "SpeedButton1");
-    bEmptyX = DialogDriver::text(d, "Edit19");
-    lEmptyX = DialogDriver::text(d, "Edit20");
     DialogDriver::type(d, "Edit24", "52");
     DialogDriver::type(d, "Edit26", "30");
     DialogDriver::type(d, "Edit25", "39");
@@ -128,8 +122,6 @@ TEST_F(TrapDialog, ConvertersOnKnownPoints) {
   EXPECT_EQ(b, topo::dmsText(B, 2, 2));
   EXPECT_EQ(l, topo::dmsText(dl + sheettest::rad(39), 2, 2));
   EXPECT_EQ(l.substr(0, 3), "39 ");
-  EXPECT_EQ(bEmptyX, " 0  0 0.0");
-  EXPECT_EQ(lEmptyX, "39  0 0.0");
   double X = 0, Y = 0;
   topo::CallMblxy(X, Y, sheettest::rad(52, 30), sheettest::rad(39), sheettest::rad(39));
   EXPECT_EQ(x, topo::formatFixed(X, 7, 1));
@@ -144,13 +136,52 @@ TEST_F(TrapDialog, ConvertersRefuseNumbersThatAreNotFinite) {
     const char* text;
     const char* button;
     const char* outputs[2];
+    const char* message;  // in the dialog's language, naming the converter and the field
   };
   const Case cases[] = {
-      {"Edit17", "1e400", "SpeedButton1", {"Edit19", "Edit20"}},
-      {"Edit18", "inf", "SpeedButton1", {"Edit19", "Edit20"}},
-      {"Edit24", "-1e999", "SpeedButton2", {"Edit22", "Edit23"}},
-      {"Edit27", "nan", "SpeedButton2", {"Edit22", "Edit23"}},
-      {"Edit29", "Infinity", "SpeedButton2", {"Edit22", "Edit23"}},
+      {"Edit17",
+       "1e400",
+       "SpeedButton1",
+       {"Edit19", "Edit20"},
+       "XY → BL. Поле «X»: «1e400» не является конечным числом"},
+      {"Edit18",
+       "inf",
+       "SpeedButton1",
+       {"Edit19", "Edit20"},
+       "XY → BL. Поле «Y»: «inf» не является конечным числом"},
+      {"Edit24",
+       "-1e999",
+       "SpeedButton2",
+       {"Edit22", "Edit23"},
+       "BL → XY. Поле «B»: «-1e999» не является конечным числом"},
+      {"Edit27",
+       "nan",
+       "SpeedButton2",
+       {"Edit22", "Edit23"},
+       "BL → XY. Поле «B»: «nan» не является конечным числом"},
+      {"Edit29",
+       "Infinity",
+       "SpeedButton2",
+       {"Edit22", "Edit23"},
+       "BL → XY. Поле «L»: «Infinity» не является конечным числом"},
+      // An empty input is no point 0.
+      {"Edit17", "", "SpeedButton1", {"Edit19", "Edit20"}, "XY → BL. Поле «X»: введите число"},
+      {"Edit18", "  ", "SpeedButton1", {"Edit19", "Edit20"}, "XY → BL. Поле «Y»: введите число"},
+      {"Edit24", "", "SpeedButton2", {"Edit22", "Edit23"}, "BL → XY. Поле «B»: введите число"},
+      {"Edit25", "", "SpeedButton2", {"Edit22", "Edit23"}, "BL → XY. Поле «L»: введите число"},
+      // Which mark was the decimal one cannot be told.
+      {"Edit17",
+       "5,800,000",
+       "SpeedButton1",
+       {"Edit19", "Edit20"},
+       "XY → BL. Поле «X»: в числе «5,800,000» больше одного десятичного знака; пишите одну "
+       "запятую или одну точку"},
+      {"Edit28",
+       "30,5.1",
+       "SpeedButton2",
+       {"Edit22", "Edit23"},
+       "BL → XY. Поле «L»: в числе «30,5.1» больше одного десятичного знака; пишите одну "
+       "запятую или одну точку"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = " + c.text);
@@ -174,9 +205,61 @@ TEST_F(TrapDialog, ConvertersRefuseNumbersThatAreNotFinite) {
     EXPECT_FALSE(before[0].empty());
     EXPECT_EQ(after[0], before[0]);
     EXPECT_EQ(after[1], before[1]);
-    EXPECT_EQ(driver_.messages(),
-              std::vector<std::string>{"'" + std::string(c.text) +
-                                       "' is not a valid floating point value"});
+    EXPECT_EQ(driver_.messages(), std::vector<std::string>{c.message});
+  }
+}
+
+// The users' decimal comma converts as the point does, in both converters.
+TEST_F(TrapDialog, ConvertersTakeTheDecimalComma) {
+  const struct {
+    const char* fields[3];
+    const char* comma[3];
+    const char* point[3];
+    const char* button;
+    const char* output;
+  } cases[] = {
+      {{"Edit17", "Edit18", nullptr},
+       {"58,5e5", "7512345,5", nullptr},
+       {"58.5e5", "7512345.5", nullptr},
+       "SpeedButton1",
+       "Edit19"},
+      {{"Edit24", "Edit27", "Edit25"},
+       {"52", "17,25", "39"},
+       {"52", "17.25", "39"},
+       "SpeedButton2",
+       "Edit22"},
+      {{"Edit24", "Edit25", "Edit28"},
+       {"51,5", "38", "-0,25"},
+       {"51.5", "38", "-0.25"},
+       "SpeedButton2",
+       "Edit23"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.comma[0]);
+    std::string withComma, withPoint, withInteger;
+    show('N', 100000, "N-37-144", "", [&](QDialog& d) {
+      const auto convert = [&](const char* const texts[3]) {
+        for (int i = 0; i < 3; ++i)
+          if (c.fields[i] != nullptr) DialogDriver::type(d, c.fields[i], texts[i]);
+        DialogDriver::click(d, c.button);
+        return DialogDriver::text(d, c.output);
+      };
+      withComma = convert(c.comma);
+      withPoint = convert(c.point);
+      // The comma is no end of the number: read as one, "17,25" would convert as 17.
+      std::string cut[3];
+      const char* cutTexts[3] = {nullptr, nullptr, nullptr};
+      for (int i = 0; i < 3; ++i) {
+        if (c.comma[i] == nullptr) continue;
+        cut[i] = std::string(c.comma[i]).substr(0, std::string(c.comma[i]).find(','));
+        cutTexts[i] = cut[i].c_str();
+      }
+      withInteger = convert(cutTexts);
+    });
+    EXPECT_TRUE(driver_.messages().empty());
+    EXPECT_FALSE(withComma.empty());
+    EXPECT_EQ(withComma, withPoint);
+    EXPECT_NE(withComma, withInteger);
   }
 }
 
@@ -236,6 +319,7 @@ TEST_F(TrapDialog, WithoutGeocalcTheConversionsSaySoAndTheCornersAreZero) {
              [&](QDialog& d) {
                corner = DialogDriver::text(d, "Edit1");
                x = DialogDriver::text(d, "Edit9");
+               DialogDriver::type(d, "Edit17", "5800000");
                DialogDriver::type(d, "Edit18", "7512345");
                DialogDriver::click(d, "SpeedButton1");
                converted = DialogDriver::text(d, "Edit20");

@@ -41,12 +41,69 @@ TEST(TopohostHelp, AskedForItGoesToStdoutWithExit0) {
 }
 
 TEST(TopohostHelp, AWrongCallGoesToStderrWithExit2) {
-  const std::vector<Args> calls = {{}, {"nosuch"}, {"--nosuch"}, {"help", "nosuch"}};
+  const std::vector<Args> calls = {{}, {"help", "nosuch"}};
   for (const Args& a : calls) {
     const auto r = topohost(a);
     EXPECT_TRUE(r.exited && r.exitCode == 2) << line(a) << topotest::describe(r);
     EXPECT_EQ(r.out, "") << line(a);
     EXPECT_NE(r.err.find("usage: topohost COMMAND"), std::string::npos) << line(a) << r.err;
+  }
+}
+
+// A name that is no command gets one line: the command it most likely meant, or where
+// the list is, and not the whole list.
+TEST(TopohostHelp, AnUnknownCommandNamesTheNearestOne) {
+  struct Case {
+    Args args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"catalog", "plain", "x.png"},
+       "topohost: unknown command 'catalog'; did you mean 'catalogue'?\n"},
+      {{"cataloge"}, "topohost: unknown command 'cataloge'; did you mean 'catalogue'?\n"},
+      {{"trap-txt", "N-37-144", "100000"},
+       "topohost: unknown command 'trap-txt'; did you mean 'trap-text'?\n"},
+      {{"gkk", "41", "69"}, "topohost: unknown command 'gkk'; did you mean 'gk'?\n"},
+      {{"releif"}, "topohost: unknown command 'releif'; did you mean 'relief'?\n"},
+      {{"orietn"}, "topohost: unknown command 'orietn'; did you mean 'orient'?\n"},
+      {{"nosuch"}, "topohost: unknown command 'nosuch'; 'topohost help' lists the commands\n"},
+      {{"--nosuch"}, "topohost: unknown command '--nosuch'; 'topohost help' lists the commands\n"},
+  };
+  for (const Case& c : cases) {
+    const auto r = topohost(c.args);
+    EXPECT_TRUE(r.exited && r.exitCode == 2) << line(c.args) << topotest::describe(r);
+    EXPECT_EQ(r.out, "") << line(c.args);
+    EXPECT_EQ(r.err, c.err) << line(c.args);
+  }
+}
+
+// Every command is in the one table of main: each is listed by help and answers its
+// own --help with its usage line.
+TEST(TopohostHelp, EveryCommandAnswersItsOwnHelp) {
+  const char* const names[] = {
+      "arrows", "bands", "catalogue", "colours", "colours-text", "fonts",         "geo",
+      "gk",     "grid",  "inverse",   "layers",  "lines",        "orient",        "orientdlg",
+      "poles",  "print", "regions",   "relief",  "relief-band",  "relief-square", "rtf-text",
+      "screen", "sheet", "sheetform", "singles", "trap",         "trap-text",     "walkers"};
+  const auto list = topohost({"help"});
+  size_t listed = 0;
+  for (size_t at = 0; (at = list.out.find("\n  ", at)) != std::string::npos; ++at)
+    if (list.out[at + 3] != ' ') ++listed;  // not the second usage line, further in
+  EXPECT_EQ(listed, std::size(names)) << list.out;
+  // The name, then a blank before its arguments or the colon before what it does.
+  const auto names_ = [](const std::string& text, size_t at, const std::string& n) {
+    return text.compare(at, n.size(), n) == 0 &&
+           (text[at + n.size()] == ' ' || text[at + n.size()] == ':');
+  };
+  for (const char* n : names) {
+    const auto r = topohost({n, "--help"});
+    EXPECT_TRUE(r.exited && r.exitCode == 0) << n << topotest::describe(r);
+    const std::string head = "usage: topohost ";
+    EXPECT_TRUE(r.out.rfind(head, 0) == 0 && names_(r.out, head.size(), n)) << n << r.out;
+    bool inList = false;
+    for (size_t at = 0; (at = list.out.find("\n  ", at)) != std::string::npos; ++at)
+      inList = inList || names_(list.out, at + 3, n);
+    EXPECT_TRUE(inList) << n;
   }
 }
 
@@ -348,10 +405,12 @@ TEST(TopohostLists, APickThatCannotBeMadeFails) {
     std::string said;
   };
   const Case cases[] = {
-      {{"layers", "--pick", "1", "--shot", shot}, 1, "--pick 1: the list has no rows"},
-      {{"layers", "--filter", "--pick", "0", "--shot", shot}, 1, "--pick 0: the list has no rows"},
-      {{"layers", "--sample", "--pick", "99", "--shot", shot}, 1, "--pick 99"},
-      {{"regions", "--sample", "--pick", "13", "--shot", shot}, 1, "--pick 13"},
+      {{"layers", "--pick", "1", "--shot", shot}, 1, "no row 1 to --pick: the list has no rows"},
+      {{"layers", "--filter", "--pick", "0", "--shot", shot},
+       1,
+       "no row 0 to --pick: the list has no rows"},
+      {{"layers", "--sample", "--pick", "99", "--shot", shot}, 1, "no row 99 to --pick"},
+      {{"regions", "--sample", "--pick", "13", "--shot", shot}, 1, "no row 13 to --pick"},
       {{"layers", "--sample", "--pick", "1"}, 1, "add --shot"},
       {{"regions", (work.path() / "none").string(), "--shot", shot}, 1, "is no folder"},
       {{"layers", "--sample", "--pick", "1", "--shot", shot},
@@ -371,6 +430,10 @@ TEST(TopohostLists, APickThatCannotBeMadeFails) {
       EXPECT_TRUE(r.exited && r.exitCode == c.exitCode) << line(c.args) << topotest::describe(r);
       EXPECT_NE((r.out + r.err).find(c.said), std::string::npos)
           << line(c.args) << topotest::describe(r);
+      // A pick that fails hands nothing back: no result of the dialog is printed.
+      if (c.exitCode != 0) {
+        EXPECT_EQ(r.out, "") << line(c.args) << topotest::describe(r);
+      }
       EXPECT_EQ(hosttest::namesIn(host.root()), before) << line(c.args);
       for (const std::string& n : hosttest::namesIn(work.path()))
         EXPECT_TRUE(n == "s.png") << line(c.args) << " left " << n;

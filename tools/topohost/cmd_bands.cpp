@@ -1,11 +1,13 @@
 // topohost bands: the offset lines, bands, hatching and circles of Pathsigns on one
 // labelled sheet, each drawn beside its source line or points in light grey.
+#include <topokit/types.h>
+
 #include <cstdio>
 #include <span>
 #include <vector>
 
+#include "args.h"
 #include "canvas/canvas.h"
-#include "dvarglob.h"
 #include "host.h"
 #include "orient_record.h"
 #include "sheet.h"
@@ -71,7 +73,7 @@ Three three(int32_t cx, int32_t cy) {
 }
 
 int runBands(const std::vector<std::string>& args) {
-  if (args.empty()) throw Failure("bands: name at least one output file (.png, .pdf or .svg)");
+  requireOutputs(args, 1);
   const Plugin lib("Pathsigns.so");
   const auto parallel = lib.fn<topokit::PrnDoishParallelFn>(topokit::kPrnDoishParallel);
   const auto parallelDot = lib.fn<topokit::PrnDoishParallelDotFn>(topokit::kPrnDoishParallelDot);
@@ -153,10 +155,11 @@ int runBands(const std::vector<std::string>& args) {
   return 0;
 }
 
-const bool registered = registerCommand(
-    {"bands", "bands OUT.png|OUT.pdf|OUT.svg...: offset lines, bands, hatching and circles",
-     runBands});
-
 }  // namespace
+
+Command bandsCommand() {
+  return {"bands", "bands OUT.png|OUT.pdf|OUT.svg...: offset lines, bands, hatching and circles",
+          runBands};
+}
 
 }  // namespace topohost

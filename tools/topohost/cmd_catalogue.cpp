@@ -1,6 +1,8 @@
 // topohost catalogue: every point symbol of one classifier, drawn by its object code
 // through Znchk or Znchk5Prn as the editor asks for them, labelled with the code, on as
 // many pages as it takes. topohost arrows: the six symbols on point arrays.
+#include <topokit/types.h>  // the point type of the arrays
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "../../common/dvarglob.h"  // the point type of the arrays, header only
+#include "args.h"
 #include "canvas/recording_canvas.h"
 #include "host.h"
 #include "sheet.h"
+#include "text/text.h"
 
 namespace topohost {
 
@@ -73,8 +76,12 @@ int32_t fittingSize(topokit::ZnchkFn* dispatch, int32_t code) {
 }
 
 int runCatalogue(const std::vector<std::string>& args) {
-  if (args.size() < 2 || (args[0] != "plain" && args[0] != "5"))
-    throw Failure("catalogue: name the classifier (plain or 5) and at least one output file");
+  if (args.empty()) throw Failure("name the classifier (plain or 5) and at least one output file");
+  if (args[0].size() > 1 && args[0][0] == '-') unknownOption(args[0]);
+  if (args[0] != "plain" && args[0] != "5")
+    throw Failure("'" + topo::quoteInput(args[0]) + "' is no classifier (" +
+                  argument(1, "the classifier") + "): name plain or 5");
+  requireOutputs(std::vector<std::string>(args.begin() + 1, args.end()), 2);
   const bool five = args[0] == "5";
   const std::vector<std::string> outputs(args.begin() + 1, args.end());
   const Plugin ps("Pointsigns.so");
@@ -102,7 +109,7 @@ int runCatalogue(const std::vector<std::string>& args) {
 }
 
 int runArrows(const std::vector<std::string>& args) {
-  if (args.empty()) throw Failure("arrows: name at least one output file (.png, .pdf or .svg)");
+  requireOutputs(args, 1);
   const Plugin ps("Pointsigns.so");
   const auto strelka2 = ps.fn<topokit::Strelka2Fn>(topokit::kStrelka2);
   const auto strelka1 = ps.fn<topokit::PrnStrelka1Fn>(topokit::kPrnStrelka1);
@@ -137,14 +144,18 @@ int runArrows(const std::vector<std::string>& args) {
   return 0;
 }
 
-const bool registeredCatalogue = registerCommand(
-    {"catalogue",
-     "catalogue plain|5 OUT.png|OUT.pdf|OUT.svg...: every code of the plain (Znchk) or the "
-     "\"5\" (Znchk5Prn) classifier, labelled, over as many pages as it takes",
-     runCatalogue});
-const bool registeredArrows = registerCommand(
-    {"arrows", "arrows OUT.png|OUT.pdf|OUT.svg...: the six symbols on point arrays", runArrows});
-
 }  // namespace
+
+Command catalogueCommand() {
+  return {"catalogue",
+          "catalogue plain|5 OUT.png|OUT.pdf|OUT.svg...: every code of the plain (Znchk) or the "
+          "\"5\" (Znchk5Prn) classifier, labelled, over as many pages as it takes",
+          runCatalogue};
+}
+
+Command arrowsCommand() {
+  return {"arrows", "arrows OUT.png|OUT.pdf|OUT.svg...: the six symbols on point arrays",
+          runArrows};
+}
 
 }  // namespace topohost

@@ -8,10 +8,12 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "args.h"
 #include "colours/colours.h"
 #include "dialog_run.h"
 #include "files/files.h"
 #include "host.h"
+#include "text/text.h"
 
 namespace topohost {
 
@@ -28,18 +30,25 @@ void press(QWidget& dialog, const std::string& name) {
 
 int runColours(const std::vector<std::string>& args) {
   std::string png;
-  std::vector<std::string> rest = takeShot("colours", args, png);
+  std::vector<std::string> rest = takeShot(args, png);
   std::vector<std::string> presses;
   std::string kind;
   for (size_t i = 0; i < rest.size(); ++i) {
     if (rest[i] == "--press" && i + 1 < rest.size())
       presses.push_back(rest[++i]);
-    else if (kind.empty() && rest[i].rfind("--", 0) != 0)
+    else if (rest[i] == "--press")
+      missingValue(rest[i]);
+    else if (rest[i].size() > 1 && rest[i][0] == '-')
+      unknownOption(rest[i]);
+    else if (kind.empty())
       kind = rest[i];
     else
-      throw Failure("colours: unexpected " + rest[i]);
+      throw Failure("'" + topo::quoteInput(rest[i]) +
+                    "' is one dialog too many: name editor or picker once");
   }
-  if (kind != "editor" && kind != "picker") throw Failure("colours: name editor or picker");
+  if (kind.empty()) throw Failure("name the dialog: editor or picker");
+  if (kind != "editor" && kind != "picker")
+    throw Failure("'" + topo::quoteInput(kind) + "' is no colour dialog: name editor or picker");
   // The swatches are pressed before the shot, and what they did is drawn before it.
   ShotSteps steps;
   steps.prepare = [presses](QDialog& d) {
@@ -68,7 +77,7 @@ int runColours(const std::vector<std::string>& args) {
 }
 
 int runColoursText(const std::vector<std::string>& args) {
-  if (!args.empty()) throw Failure("colours-text takes no arguments");
+  requireCount(args, 0, 0, "none");
   const std::string path = topo::colorLibPath();
   topo::ColorLib lib;
   lib.fill(topo::kWhite);
@@ -80,15 +89,18 @@ int runColoursText(const std::vector<std::string>& args) {
   return 0;
 }
 
-const bool registered = registerCommand(
-    {"colours",
-     "colours [--shot OUT.png] [--press ShapeN]... editor|picker: the colour library dialogs "
-     "(offscreen with --shot)",
-     runColours});
-const bool registeredText = registerCommand(
-    {"colours-text", "colours-text: the colour library of the program's folder, as text",
-     runColoursText});
-
 }  // namespace
+
+Command coloursCommand() {
+  return {"colours",
+          "colours [--shot OUT.png] [--press ShapeN]... editor|picker: the colour library dialogs "
+          "(offscreen with --shot)",
+          runColours};
+}
+
+Command coloursTextCommand() {
+  return {"colours-text", "colours-text: the colour library of the program's folder, as text",
+          runColoursText};
+}
 
 }  // namespace topohost

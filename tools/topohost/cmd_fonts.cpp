@@ -19,7 +19,7 @@ constexpr int32_t kMaxSize = 1000;
 constexpr int kMaxHeightMm = 1000;
 
 struct FontArgs {
-  std::string kind, sample = "Ташкент", name = "Times New Roman";
+  std::string kind, shot, sample = "Ташкент", name = "Times New Roman";
   int32_t size = 18;
   uint8_t italic = 0, bold = 0;
   double height = 0;
@@ -36,35 +36,55 @@ FontArgs parse(const std::vector<std::string>& args) {
         a.italic = 1;
       } else if (s == "--bold") {
         a.bold = 1;
+      } else if (s == "--shot" && more) {
+        a.shot = args[++i];
       } else if (s == "--sample" && more) {
         a.sample = args[++i];
       } else if (s == "--name" && more) {
         a.name = args[++i];
       } else if (s == "--size" && more) {
-        a.size = wholeNumber(args[++i], "fonts: --size (pixels)", 1, kMaxSize);
+        a.size = wholeNumber(args[i + 1], argument(i + 2, "the size in pixels after --size"), 1,
+                             kMaxSize);
+        ++i;
       } else if (s == "--height" && more) {
-        a.height = number(args[++i], "fonts: --height (mm)");
+        a.height = number(args[i + 1], argument(i + 2, "the height in mm after --height"));
+        ++i;
         if (a.height < 0 || a.height > kMaxHeightMm)
-          throw Failure("fonts: --height " + topo::quoteInput(args[i]) + " lies outside 0.." +
+          throw Failure("--height " + topo::quoteInput(args[i]) + " lies outside 0.." +
                         std::to_string(kMaxHeightMm) + " mm");
       } else if (s == "--color" && more) {
-        a.color = topo::StringToColor(args[++i]);
-      } else if (a.kind.empty() && s.rfind("--", 0) != 0) {
+        try {
+          a.color = topo::StringToColor(args[i + 1]);
+        } catch (const topo::ConvertError&) {
+          throw Failure("'" + topo::quoteInput(args[i + 1]) + "' is not a colour (" +
+                        argument(i + 2, "the colour after --color") +
+                        "): give a name such as clRed or a number such as $0000FF (00BBGGRR)");
+        }
+        ++i;
+      } else if (s == "--shot" || s == "--sample" || s == "--name" || s == "--size" ||
+                 s == "--height" || s == "--color") {
+        missingValue(s);
+      } else if (s.starts_with("-")) {
+        unknownOption(s);
+      } else if (a.kind.empty()) {
         a.kind = s;
       } else {
-        throw Failure("fonts: unknown or incomplete option " + s);
+        throw Failure("'" + topo::quoteInput(s) + "' (argument " + std::to_string(i + 1) +
+                      ") is one dialog too many: name view or change once");
       }
     } catch (const topo::ConvertError& e) {
-      throw Failure(std::string("fonts: ") + e.what());
+      throw Failure(e.what());
     }
   }
-  if (a.kind != "view" && a.kind != "change") throw Failure("fonts: name view or change");
+  if (a.kind.empty()) throw Failure("name the dialog: view or change");
+  if (a.kind != "view" && a.kind != "change")
+    throw Failure("'" + topo::quoteInput(a.kind) + "' is no font dialog: name view or change");
   return a;
 }
 
 int runFonts(const std::vector<std::string>& args) {
-  std::string png;
-  const FontArgs a = parse(takeShot("fonts", args, png));
+  const FontArgs a = parse(args);
+  const std::string& png = a.shot;
   const Plugin dialogs("Sheetdialogs.so");
   requirePngShot("", png);
   const ShotSteps steps{.flush = true};
@@ -87,12 +107,14 @@ int runFonts(const std::vector<std::string>& args) {
   });
 }
 
-const bool registered = registerCommand(
-    {"fonts",
-     "fonts [--shot OUT.png] [--sample TEXT] [--name FONT] [--size PX] [--height MM] "
-     "[--color COLOUR] [--italic] [--bold] view|change: the font dialogs (offscreen with --shot)",
-     runFonts});
-
 }  // namespace
+
+Command fontsCommand() {
+  return {
+      "fonts",
+      "fonts [--shot OUT.png] [--sample TEXT] [--name FONT] [--size PX] [--height MM] "
+      "[--color COLOUR] [--italic] [--bold] view|change: the font dialogs (offscreen with --shot)",
+      runFonts};
+}
 
 }  // namespace topohost

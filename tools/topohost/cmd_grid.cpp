@@ -2,6 +2,8 @@
 // Reliefgrid.so as the editor has it do: the map window and the coordinate mode are
 // fed through the setters, SetkaVysot finds the ends of the lines on the four edges and
 // ShowSetka draws them on the page. The frame itself is drawn around them for reference.
+#include <topokit/types.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,7 +16,6 @@
 #include "args.h"
 #include "canvas/qt_canvas.h"
 #include "dialog_run.h"
-#include "dvarglob.h"
 #include "host.h"
 #include "text/text.h"
 
@@ -32,10 +33,6 @@ const char* const kUsage =
     "grid OUT.png|OUT.pdf|OUT.svg STEP --rect XMAX XMIN YMAX YMIN | --geo NORTH SOUTH WEST EAST "
     "L0: the grid lines of a sheet frame (metres; degrees, decimal or D:M:S)";
 
-double parsed(const std::string& text, const std::string& what) {
-  return number(text, "grid: " + what);
-}
-
 // How far from L0 a corner may lie: the zone and its overlap, as for gk.
 constexpr double kMaxOffAxial = 6 * std::numbers::pi / 180 + 1e-7;
 
@@ -48,28 +45,31 @@ struct Frame {
 
 Frame readFrame(const Plugin& grid, const std::vector<std::string>& a) {
   Frame f;
-  if (a.size() == 7 && a[2] == "--rect") {
-    const double xmax = parsed(a[3], "XMAX"), xmin = parsed(a[4], "XMIN");
-    const double ymax = parsed(a[5], "YMAX"), ymin = parsed(a[6], "YMIN");
+  if (a[2] == "--rect") {
+    requireCount(a, 7, 7, "OUT STEP --rect XMAX XMIN YMAX YMIN");
+    const double xmax = number(a[3], argument(4, "XMAX")), xmin = number(a[4], argument(5, "XMIN"));
+    const double ymax = number(a[5], argument(6, "YMAX")), ymin = number(a[6], argument(7, "YMIN"));
     f.plane = {{xmax, ymin}, {xmax, ymax}, {xmin, ymax}, {xmin, ymin}};
     return f;
   }
-  if (a.size() == 8 && a[2] == "--geo") {
-    const double n = latitude(grid, a[3], "grid: NORTH"), s = latitude(grid, a[4], "grid: SOUTH");
-    const double w = longitude(grid, a[5], "grid: WEST"), e = longitude(grid, a[6], "grid: EAST");
+  if (a[2] == "--geo") {
+    requireCount(a, 8, 8, "OUT STEP --geo NORTH SOUTH WEST EAST L0");
+    const double n = latitude(grid, a[3], argument(4, "NORTH"));
+    const double s = latitude(grid, a[4], argument(5, "SOUTH"));
+    const double w = longitude(grid, a[5], argument(6, "WEST"));
+    const double e = longitude(grid, a[6], argument(7, "EAST"));
     if (!(n > s))
-      throw Failure("grid: NORTH " + topo::quoteInput(a[3]) + " must lie north of SOUTH " +
+      throw Failure("NORTH " + topo::quoteInput(a[3]) + " must lie north of SOUTH " +
                     topo::quoteInput(a[4]));
     if (!(std::remainder(e - w, 2 * std::numbers::pi) > 0))
-      throw Failure("grid: EAST " + topo::quoteInput(a[6]) + " must lie east of WEST " +
+      throw Failure("EAST " + topo::quoteInput(a[6]) + " must lie east of WEST " +
                     topo::quoteInput(a[5]));
     f.mode = 2;
-    f.l0 = longitude(grid, a[7], "grid: L0");
+    f.l0 = longitude(grid, a[7], argument(8, "L0"));
     for (const auto& [edge, text] : {std::pair{w, a[5]}, std::pair{e, a[6]}})
       if (std::fabs(std::remainder(edge - f.l0, 2 * std::numbers::pi)) > kMaxOffAxial)
-        throw Failure("grid: the meridian " + topo::quoteInput(text) +
-                      " lies more than 6° from L0 " + topo::quoteInput(a[7]) +
-                      ", beyond what one zone's plane serves");
+        throw Failure("the meridian " + topo::quoteInput(text) + " lies more than 6° from L0 " +
+                      topo::quoteInput(a[7]) + ", beyond what one zone's plane serves");
     f.corners = {{n, w}, {n, e}, {s, e}, {s, w}};
     const auto mblxy = grid.fn<topokit::MblxyFn>(topokit::kMblxy);
     for (const RDn& c : f.corners) {
@@ -80,14 +80,19 @@ Frame readFrame(const Plugin& grid, const std::vector<std::string>& a) {
     }
     return f;
   }
-  throw Failure(std::string("usage: ") + kUsage);
+  if (a[2].starts_with("-")) unknownOption(a[2]);
+  throw Failure("argument 3 is '" + topo::quoteInput(a[2]) + "'; give --rect or --geo there");
 }
 
 int runGrid(const std::vector<std::string>& args) {
-  if (args.size() < 2) throw Failure(std::string("usage: ") + kUsage);
-  const Plugin grid("Reliefgrid.so");
+  if (args.size() < 3)
+    requireCount(args, 7, 8,
+                 "OUT STEP, then --rect XMAX XMIN YMAX YMIN or --geo NORTH SOUTH "
+                 "WEST EAST L0");
   const std::string out = args[0];
-  const double step = parsed(args[1], "STEP");
+  topo::pageFormatOf(out);  // a name it cannot write is refused before any work
+  const double step = number(args[1], argument(2, "the step"));
+  const Plugin grid("Reliefgrid.so");
   const Frame f = readFrame(grid, args);
 
   double xmax = -INFINITY, xmin = INFINITY, ymax = -INFINITY, ymin = INFINITY;
@@ -95,7 +100,7 @@ int runGrid(const std::vector<std::string>& args) {
     xmax = std::max(xmax, p.X), xmin = std::min(xmin, p.X);
     ymax = std::max(ymax, p.Y), ymin = std::min(ymin, p.Y);
   }
-  if (!(xmax > xmin) || !(ymax > ymin)) throw Failure("grid: the frame has no height or width");
+  if (!(xmax > xmin) || !(ymax > ymin)) throw Failure("the frame has no height or width");
   const long double masht = kDrawing / std::max(xmax - xmin, ymax - ymin);
   const int width = static_cast<int>(std::lround((ymax - ymin) * masht)) + 2 * kMargin;
   const int height = static_cast<int>(std::lround((xmax - xmin) * masht)) + 2 * kMargin;
@@ -150,8 +155,8 @@ int runGrid(const std::vector<std::string>& args) {
   return 0;
 }
 
-const bool registered = registerCommand({"grid", kUsage, runGrid});
-
 }  // namespace
+
+Command gridCommand() { return {"grid", kUsage, runGrid}; }
 
 }  // namespace topohost

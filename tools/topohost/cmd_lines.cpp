@@ -1,5 +1,7 @@
 // topohost lines: the linear symbols' pen steps, dash walker, single elements and coded
 // marks, drawn along a few polylines on labelled sheets.
+#include <topokit/types.h>  // the point type of the polylines
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -7,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../common/dvarglob.h"  // the point type of the polylines, header only
+#include "args.h"
 #include "canvas/canvas.h"
 #include "host.h"
 #include "sheet.h"
@@ -77,7 +79,7 @@ void alongLine(Canvas& c, const std::vector<Vertex>& v, double every, const Elem
 }
 
 int runLines(const std::vector<std::string>& args) {
-  if (args.empty()) throw Failure("lines: name at least one output file (.png, .pdf or .svg)");
+  requireOutputs(args, 1);
   const Plugin ps("Pathsigns.so");
   const auto ruslo = ps.fn<topokit::PrnRusloFn>(topokit::kPrnRuslo);
   const auto otkos = ps.fn<topokit::PrnOtkos5Fn>(topokit::kPrnOtkos5);
@@ -115,13 +117,13 @@ int runLines(const std::vector<std::string>& args) {
   const auto fnB = [&](const char* n) {
     return ps.fn<void(Canvas&, double, double, double, double, uint8_t)>(n);
   };
-  const auto otks = fn5("PrnOtks");
-  const auto ukrp = fn6("PrnOtksUkrp");
-  const auto bereg = fn6("BeregUkrp");
+  const auto otks = ps.fn<topokit::PrnOtksFn>(topokit::kPrnOtks);
+  const auto ukrp = ps.fn<topokit::PrnOtksUkrpFn>(topokit::kPrnOtksUkrp);
+  const auto bereg = ps.fn<topokit::BeregUkrpFn>(topokit::kBeregUkrp);
   const auto circle = ps.fn<topokit::CircleMFn>(topokit::kCircleM);
-  const auto valik = fnB("Valik");
-  const auto zapoved = fnB("PrnZapoved");
-  const auto porogi = fnB("Porogi");
+  const auto valik = ps.fn<topokit::ValikFn>(topokit::kValik);
+  const auto zapoved = ps.fn<topokit::PrnZapovedFn>(topokit::kPrnZapoved);
+  const auto porogi = ps.fn<topokit::PorogiFn>(topokit::kPorogi);
   const auto podprn = fn6("PrnPodprn");
   const auto gryada = ps.fn<topokit::GryadaKamFn>(topokit::kGryadaKam);
   const auto perekat = fn6("Perekat");
@@ -215,12 +217,14 @@ int runLines(const std::vector<std::string>& args) {
   return 0;
 }
 
-const bool registered = registerCommand(
-    {"lines",
-     "lines OUT.png|OUT.pdf|OUT.svg...: the dash walker, the line elements and the coded marks "
-     "along polylines",
-     runLines});
-
 }  // namespace
+
+Command linesCommand() {
+  return {
+      "lines",
+      "lines OUT.png|OUT.pdf|OUT.svg...: the dash walker, the line elements and the coded marks "
+      "along polylines",
+      runLines};
+}
 
 }  // namespace topohost

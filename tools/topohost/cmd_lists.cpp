@@ -3,13 +3,17 @@
 // through the plug-in as the editor opens it and what it hands back printed; offscreen
 // with --shot the dialog is shot to a PNG. --sample puts small sample lists in place for
 // the run. rtf-text prints the plain lines of an RTF list as the dialogs read them.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QListWidget>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,11 +72,39 @@ const std::vector<std::string> kDistrictSample = {
     "Дангаринский;05;",   "Кувинский;06;",    "Риштанский;07;",  "Ташлакский;08;",
     "Узбекистанский;09;", "Учкуприкский;10;", "Ферганский;11;",  "Фуркатский;12;"};
 
-// Sample lists put beside topohost for one run: only files that are not there yet are
-// written, and exactly those are removed again, so the lists of a user stay untouched.
-// Each is marked for removal before it is written, so that SIGINT or SIGTERM during the
-// run (the dialog waits on screen) takes them away too; signals wait while one is
-// being written.
+// Creates the file Path with Bytes, only when nothing of that name is there (not even a
+// link, dangling or not, or a FIFO): false when something is. A file it made and could
+// not fill is removed again, and the failure names it.
+bool createNew(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == EEXIST) return false;
+    throw Failure("cannot create the sample list " + path + ": " + std::strerror(errno));
+  }
+  size_t done = 0;
+  int error = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    ::unlink(path.c_str());
+    throw Failure("cannot write the sample list " + path + ": " + std::strerror(error));
+  }
+  return true;
+}
+
+// Sample lists put beside topohost for one run: only names that nothing has yet (as
+// lstat sees it: a dangling link or a FIFO is something) get a file, and exactly those
+// files are removed again, so the lists of a user stay untouched. Each is recorded for
+// removal once it is written, also for SIGINT or SIGTERM during the run (the dialog
+// waits on screen); signals wait while the samples are being made.
 class LayerSamples {
  public:
   explicit LayerSamples(const std::string& folder) {
@@ -80,10 +112,9 @@ class LayerSamples {
     try {
       for (const SampleFile& f : kLayerSamples) {
         const std::string path = folder + f.name;
-        if (topo::FileExists(path)) continue;
-        removeOnInterrupt(path);
+        if (!createNew(path, topo::rtfFromLines(f.lines))) continue;
         written_.push_back(path);
-        topo::replaceFile(path, topo::rtfFromLines(f.lines));
+        removeOnInterrupt(path);
       }
     } catch (...) {
       remove();
@@ -168,37 +199,44 @@ struct ListArgs {
 
 ListArgs parseArgs(const std::string& cmd, const std::vector<std::string>& args) {
   ListArgs a;
-  const auto number = [&](const std::string& option, const std::string& text) {
-    return wholeNumber(text, cmd + ": " + option);
+  // The value after the option at I, as a whole number.
+  const auto value = [&](size_t i, const char* meaning) {
+    return wholeNumber(args[i + 1], argument(i + 2, meaning));
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& s = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (s == "--shot" && hasValue) {
+    const bool takesValue = s == "--shot" || s == "--pick" || (cmd == "layers" && s == "--kind") ||
+                            (cmd == "regions" && s == "--district");
+    if (takesValue && !hasValue) {
+      missingValue(s);
+    } else if (s == "--shot") {
       a.shot = args[++i];
-    } else if (s == "--pick" && hasValue) {
-      const int32_t row = number(s, args[++i]);
-      if (row < 0) throw Failure(cmd + ": --pick takes a row number from 0");
+    } else if (s == "--pick") {
+      const int32_t row = value(i, "the row after --pick");
+      ++i;
+      if (row < 0) throw Failure("--pick takes a row number from 0, not " + args[i]);
       a.picks.push_back(row);
     } else if (s == "--sample") {
       a.sample = true;
     } else if (cmd == "layers" && s == "--filter") {
       a.filter = true;
-    } else if (cmd == "layers" && s == "--kind" && hasValue) {
-      a.kind = number(s, args[++i]);
+    } else if (cmd == "layers" && s == "--kind") {
+      a.kind = value(i, "the classifier after --kind");
+      ++i;
       a.filter = true;
-    } else if (cmd == "regions" && s == "--district" && hasValue) {
+    } else if (cmd == "regions" && s == "--district") {
       a.district = args[++i];
       a.hasDistrict = true;
-    } else if (s.size() > 1 && s[0] == '-' && s[1] == '-') {
-      throw Failure(cmd + ": unknown or incomplete option " + s);
+    } else if (s.size() > 1 && s[0] == '-') {
+      unknownOption(s);
     } else {
       a.plain.push_back(s);
     }
   }
   requirePngShot(cmd, a.shot);
   if (!a.picks.empty() && a.shot.empty())
-    throw Failure(cmd + ": --pick works on the offscreen run; add --shot OUT.png");
+    throw Failure("--pick works on the offscreen run; add --shot OUT.png");
   return a;
 }
 
@@ -211,7 +249,7 @@ void pickRows(const std::string& cmd, QDialog& d, const std::vector<int>& picks)
   if (list == nullptr) throw Failure(cmd + ": the dialog has no list to pick from");
   for (const int row : picks) {
     if (row >= list->count())
-      throw Failure(cmd + ": --pick " + std::to_string(row) + ": the list has " +
+      throw Failure(cmd + ": there is no row " + std::to_string(row) + " to --pick: the list has " +
                     (list->count() == 0
                          ? std::string("no rows")
                          : "rows 0 to " + std::to_string(list->count() - 1) + " only"));
@@ -244,7 +282,8 @@ int runListDialog(const std::string& cmd, const ListArgs& a, const char* confirm
 
 int runLayers(const std::vector<std::string>& args) {
   const ListArgs a = parseArgs("layers", args);
-  if (!a.plain.empty()) throw Failure("layers: unexpected argument " + a.plain.front());
+  if (!a.plain.empty())
+    throw Failure("takes options only, not '" + topo::quoteInput(a.plain.front()) + "'");
   const std::string folder = topo::programFolder();
   std::unique_ptr<LayerSamples> samples;
   if (a.sample) samples = std::make_unique<LayerSamples>(folder);
@@ -253,7 +292,7 @@ int runLayers(const std::vector<std::string>& args) {
       std::string name;
       int32_t index = -1;
       p.fn<topokit::ShowSloiObjFrmFn>(topokit::kShowSloiObjFrm)(owner, name, index);
-      std::printf("LayerName \"%s\", LayerIndex %d\n", name.c_str(), index);
+      std::printf("LayerName \"%s\", LayerIndex %d\n", printable(name).c_str(), index);
     });
   }
   return runListDialog("layers", a, "ShowBitBtn", [&a](const Plugin& p, topo::WindowHandle owner) {
@@ -271,20 +310,23 @@ int runRegions(const std::vector<std::string>& args) {
   std::unique_ptr<RegionSamples> samples;
   std::string dir;
   if (a.sample) {
-    if (!a.plain.empty()) throw Failure("regions: give a folder or --sample, not both");
+    if (!a.plain.empty()) throw Failure("give a folder or --sample, not both");
     samples = std::make_unique<RegionSamples>();
     dir = samples->dir();
   } else {
-    if (a.plain.size() != 1) throw Failure("regions: give the folder of the lists (or --sample)");
+    if (a.plain.size() != 1)
+      throw Failure(a.plain.empty()
+                        ? "give the folder of the lists (or --sample)"
+                        : "give one folder of lists, not " + std::to_string(a.plain.size()));
     dir = a.plain.front();
     std::error_code ec;
     if (!fs::is_directory(dir, ec))
-      throw Failure("regions: " + topo::quoteInput(dir) + " is no folder (of Viloyats.txt)");
+      throw Failure("'" + topo::quoteInput(dir) + "' is no folder (of Viloyats.txt)");
   }
   std::string region = a.district;
   if (a.sample && a.hasDistrict && region.empty()) region = kSampleRegion;
   const auto print = [](const std::string& name, const std::string& code) {
-    std::printf("Name \"%s\", Code \"%s\"\n", name.c_str(), code.c_str());
+    std::printf("Name \"%s\", Code \"%s\"\n", printable(name).c_str(), printable(code).c_str());
   };
   if (!a.hasDistrict) {
     return runListDialog("regions", a, "OkBitBtn", [&](const Plugin& p, topo::WindowHandle owner) {
@@ -301,26 +343,33 @@ int runRegions(const std::vector<std::string>& args) {
 }
 
 int runRtfText(const std::vector<std::string>& args) {
-  if (args.size() != 1) throw Failure("rtf-text: give one RTF file");
+  requireCount(args, 1, 1, "FILE");
+  if (args[0].size() > 1 && args[0][0] == '-') unknownOption(args[0]);
   const std::vector<std::string> lines = topo::readRtfLines(args.front());
-  for (size_t i = 0; i < lines.size(); ++i) std::printf("%zu\t%s\n", i, lines[i].c_str());
+  for (size_t i = 0; i < lines.size(); ++i)
+    std::printf("%zu\t%s\n", i, printable(lines[i]).c_str());
   return 0;
 }
 
-const bool registeredLayers = registerCommand(
-    {"layers",
-     "layers [--filter] [--kind N] [--sample] [--pick ROW]... [--shot OUT.png]: the layer "
-     "picker, or the layer filter of classifier N (10: Sloys.rtf, else Sloys5.rtf), on the "
-     "lists beside topohost (--sample: sample lists for the run)",
-     runLayers});
-const bool registeredRegions = registerCommand(
-    {"regions",
-     "regions (DIR | --sample) [--district REGION] [--pick ROW] [--shot OUT.png]: the region "
-     "picker on DIR/Viloyats.txt, or the district picker on DIR/REGION/REGION.ray",
-     runRegions});
-const bool registeredRtf = registerCommand(
-    {"rtf-text", "rtf-text FILE: the plain lines of an RTF list, numbered from 0", runRtfText});
-
 }  // namespace
+
+Command layersCommand() {
+  return {"layers",
+          "layers [--filter] [--kind N] [--sample] [--pick ROW]... [--shot OUT.png]: the layer "
+          "picker, or the layer filter of classifier N (10: Sloys.rtf, else Sloys5.rtf), on the "
+          "lists beside topohost (--sample: sample lists for the run)",
+          runLayers};
+}
+
+Command regionsCommand() {
+  return {"regions",
+          "regions (DIR | --sample) [--district REGION] [--pick ROW] [--shot OUT.png]: the region "
+          "picker on DIR/Viloyats.txt, or the district picker on DIR/REGION/REGION.ray",
+          runRegions};
+}
+
+Command rtfTextCommand() {
+  return {"rtf-text", "rtf-text FILE: the plain lines of an RTF list, numbered from 0", runRtfText};
+}
 
 }  // namespace topohost

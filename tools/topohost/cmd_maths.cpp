@@ -46,7 +46,9 @@ int zoneOf(double lon) {
   return zone > 60 ? 60 : zone;
 }
 
-int zoneNumber(const std::string& text) { return wholeNumber(text, "zone", 1, 60); }
+int zoneNumber(const std::string& text, size_t position) {
+  return wholeNumber(text, argument(position, "the zone"), 1, 60);
+}
 
 // The axial meridian of a zone, in radians east of Greenwich (zones 31 to 60 lie west:
 // their meridians come out beyond 180 degrees, which the series take as they are).
@@ -71,11 +73,11 @@ double offAxial(double L, int zone) { return std::remainder(L - axial(zone), 2 *
 std::string degreesText(double r) { return fixed(r / kDeg, 3); }
 
 int runGk(const std::vector<std::string>& args) {
-  if (args.size() < 2 || args.size() > 3)
-    throw Failure("usage: topohost gk LAT LON [ZONE]; " + std::string(kAngleHelp));
+  requireCount(args, 2, 3, "LAT LON [ZONE]");
   const Plugin g("Geocalc.so");
-  const double B = latitude(g, args[0]), L = longitude(g, args[1]);
-  const int zone = args.size() == 3 ? zoneNumber(args[2]) : zoneOf(L);
+  const double B = latitude(g, args[0], argument(1, "the latitude"));
+  const double L = longitude(g, args[1], argument(2, "the longitude"));
+  const int zone = args.size() == 3 ? zoneNumber(args[2], 3) : zoneOf(L);
   const double l = offAxial(L, zone);
   if (std::fabs(l) > kMaxOffAxial)
     throw Failure("gk: longitude " + topo::quoteInput(args[1]) + " lies " +
@@ -100,7 +102,7 @@ std::string withoutZonePrefix(const std::string& text, const std::string& zone) 
   if (text.size() <= zone.size() || text.compare(0, zone.size(), zone) != 0) return {};
   const std::string rest = text.substr(zone.size());
   try {
-    const double y = number(rest, "Y");
+    const double y = number(rest, argument(2, "Y"));
     return y >= 0 && y < 1e6 ? rest : std::string();
   } catch (const Failure&) {
     return {};
@@ -108,11 +110,10 @@ std::string withoutZonePrefix(const std::string& text, const std::string& zone) 
 }
 
 int runGeo(const std::vector<std::string>& args) {
-  if (args.size() != 3)
-    throw Failure("usage: topohost geo X Y ZONE (Y with the false easting of 500000 m)");
+  requireCount(args, 3, 3, "X Y ZONE, Y with the false easting of 500000 m");
   const Plugin g("Geocalc.so");
-  const double X = number(args[0], "X"), Y = number(args[1], "Y");
-  const int zone = zoneNumber(args[2]);
+  const double X = number(args[0], argument(1, "X")), Y = number(args[1], argument(2, "Y"));
+  const int zone = zoneNumber(args[2], 3);
   const double y = Y - kFalseEasting;
   double B = 0, l = 0;
   g.fn<topokit::MxyblFn>(topokit::kMxybl)(X, y, B, l);
@@ -151,11 +152,12 @@ int runGeo(const std::vector<std::string>& args) {
 }
 
 int runInverse(const std::vector<std::string>& args) {
-  if (args.size() != 4)
-    throw Failure("usage: topohost inverse LAT1 LON1 LAT2 LON2; " + std::string(kAngleHelp));
+  requireCount(args, 4, 4, "LAT1 LON1 LAT2 LON2");
   const Plugin p("Pointsigns.so");
-  const double B1 = latitude(p, args[0]), L1 = longitude(p, args[1]);
-  const double B2 = latitude(p, args[2]), L2 = longitude(p, args[3]);
+  const double B1 = latitude(p, args[0], argument(1, "the first latitude"));
+  const double L1 = longitude(p, args[1], argument(2, "the first longitude"));
+  const double B2 = latitude(p, args[2], argument(3, "the second latitude"));
+  const double L2 = longitude(p, args[3], argument(4, "the second longitude"));
   double Az = 0, S = 0;
   p.fn<topokit::BesselFn>(topokit::kBessel)(B1, L1, B2, L2, Az, S);
   std::printf("azimuth = %s\ndistance = %s m\n", dms(p, Az).c_str(), fixed(S, 3).c_str());
@@ -173,9 +175,10 @@ bool millionSheet(const std::string& s) {
 }
 
 int runSheet(const std::vector<std::string>& args) {
-  if (args.size() != 2) throw Failure("usage: topohost sheet LAT LON; " + std::string(kAngleHelp));
+  requireCount(args, 2, 2, "LAT LON");
   const Plugin p("Pointsigns.so");
-  const double B = latitude(p, args[0]), L = longitude(p, args[1]);
+  const double B = latitude(p, args[0], argument(1, "the latitude"));
+  const double L = longitude(p, args[1], argument(2, "the longitude"));
   if (B <= 0)
     throw Failure("sheet: latitude " + topo::quoteInput(args[0]) +
                   ": the sheet scheme names northern sheets only");
@@ -196,17 +199,23 @@ int runSheet(const std::vector<std::string>& args) {
   return 0;
 }
 
-const bool registered =
-    registerCommand(
-        {"gk", "gk LAT LON [ZONE]: geographic to Gauss-Krueger (Krasovsky 1940)", runGk}) &&
-    registerCommand(
-        {"geo", "geo X Y ZONE: Gauss-Krueger (Y with 500000 m) to geographic", runGeo}) &&
-    registerCommand(
-        {"inverse", "inverse LAT1 LON1 LAT2 LON2: azimuth and geodesic distance", runInverse}) &&
-    registerCommand({"sheet",
-                     "sheet LAT LON: the sheet nomenclature at every scale, 1:1 000 000 to 1:2 000",
-                     runSheet});
-
 }  // namespace
+
+Command gkCommand() {
+  return {"gk", "gk LAT LON [ZONE]: geographic to Gauss-Krueger (Krasovsky 1940)", runGk};
+}
+
+Command geoCommand() {
+  return {"geo", "geo X Y ZONE: Gauss-Krueger (Y with 500000 m) to geographic", runGeo};
+}
+
+Command inverseCommand() {
+  return {"inverse", "inverse LAT1 LON1 LAT2 LON2: azimuth and geodesic distance", runInverse};
+}
+
+Command sheetCommand() {
+  return {"sheet", "sheet LAT LON: the sheet nomenclature at every scale, 1:1 000 000 to 1:2 000",
+          runSheet};
+}
 
 }  // namespace topohost

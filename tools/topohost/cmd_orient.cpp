@@ -4,14 +4,21 @@
 // easting, m), or latitude and longitude in degrees with --latlon; "#" starts a comment.
 // The record, the residuals and the files written beside the image path are printed,
 // with each control point taken back to its pixel.
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <topokit/types.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "args.h"
-#include "dvarglob.h"
 #include "files/files.h"
 #include "host.h"
 #include "orientation/orientation.h"
@@ -50,6 +57,85 @@ std::vector<std::string> fieldsOf(const std::string& line) {
   }
 }
 
+// A private folder beside the image, where the fit writes its files under the image's
+// name; removed with what is in it when it goes, and on an interrupt.
+class Staging {
+ public:
+  explicit Staging(const std::string& image) : image_(image) {
+    const size_t slash = image.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : image.substr(0, slash + 1);
+    std::string pattern = folder + ".topohost-orient-XXXXXX";
+    const SignalsHeld held;  // the folder is marked for removal as soon as it is there
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw Failure("cannot write beside " + image + ": " + std::strerror(errno));
+    dir_ = pattern;
+    removeOnInterrupt(dir_);
+    const std::string name = slash == std::string::npos ? image : image.substr(slash + 1);
+    inside_ = dir_ + "/" + name;
+    for (const char* ext : kExtensions) {
+      const std::string f = topo::ChangeFileExt(inside_, ext);
+      removeOnInterrupt(f);
+    }
+  }
+  ~Staging() {
+    for (const char* ext : kExtensions) {
+      const std::string f = topo::ChangeFileExt(inside_, ext);
+      ::unlink(f.c_str());
+      unmarkOnInterrupt(f);
+    }
+    ::rmdir(dir_.c_str());
+    unmarkOnInterrupt(dir_);
+  }
+  Staging(const Staging&) = delete;
+  Staging& operator=(const Staging&) = delete;
+
+  const std::string& imagePath() const { return inside_; }
+
+  // Puts the files of Extensions beside the image, each through the whole-file replace,
+  // and returns their names. All or none: when one cannot be written, those already
+  // put back are returned to what they were (removed, when they were not there).
+  std::vector<std::string> publish(const std::vector<std::string>& extensions) const {
+    struct Before {
+      std::string target;
+      std::optional<std::vector<uint8_t>> bytes;  // none: there was no file
+    };
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> fresh;
+    for (const std::string& ext : extensions)
+      fresh.emplace_back(topo::ChangeFileExt(image_, ext),
+                         topo::readFileBytes(topo::ChangeFileExt(inside_, ext)));
+    std::vector<Before> done;
+    const SignalsHeld held;
+    try {
+      for (const auto& [target, bytes] : fresh) {
+        struct stat st {};
+        Before b{target, std::nullopt};
+        if (::lstat(target.c_str(), &st) == 0) b.bytes = topo::readFileBytes(target);
+        topo::replaceFile(target, bytes);
+        done.push_back(std::move(b));
+      }
+    } catch (...) {
+      for (auto it = done.rbegin(); it != done.rend(); ++it) {
+        try {
+          if (it->bytes)
+            topo::replaceFile(it->target, *it->bytes);
+          else
+            ::unlink(it->target.c_str());
+        } catch (const std::exception&) {
+          // The first failure is the one reported; this file keeps the new content.
+        }
+      }
+      throw;
+    }
+    std::vector<std::string> names;
+    for (const auto& f : fresh) names.push_back(f.first);
+    return names;
+  }
+
+ private:
+  static constexpr const char* kExtensions[] = {".ort", ".orm", ".orn", ".dor"};
+  std::string image_, dir_, inside_;
+};
+
 Control readPoints(const std::string& file, bool latlon) {
   Control c;
   const std::vector<std::string> lines = topo::readTextLines(file);
@@ -58,19 +144,21 @@ Control readPoints(const std::string& file, bool latlon) {
     if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     const std::vector<std::string> fields = fieldsOf(line);
     if (fields.empty()) continue;
-    const std::string where = "orient: " + file + ":" + std::to_string(k + 1);
+    const std::string where = file + ":" + std::to_string(k + 1);
     if (fields.size() != 4) throw Failure(where + ": give four numbers, column row X Y");
+    const char* const meaning[4] = {"the column", "the row", latlon ? "the latitude" : "X",
+                                    latlon ? "the longitude" : "Y"};
     double v[4];
-    for (int i = 0; i < 4; ++i) v[i] = number(fields[i], where);
+    for (int i = 0; i < 4; ++i) v[i] = number(fields[i], where + ", " + meaning[i]);
     if (latlon && (std::fabs(v[2]) > 90 || std::fabs(v[3]) > 180))
       throw Failure(where + ": latitude and longitude lie within -90..90 and -180..180 degrees");
     if (c.count == topo::kOrnMaxPoints)
-      throw Failure("orient: at most " + std::to_string(topo::kOrnMaxPoints) + " control points");
+      throw Failure("at most " + std::to_string(topo::kOrnMaxPoints) + " control points");
     c.img[c.count] = {v[0], v[1]};
     c.gnd[c.count] = latlon ? RDn{v[2] * kDeg, v[3] * kDeg} : RDn{v[2], v[3]};
     ++c.count;
   }
-  if (c.count < 2) throw Failure("orient: the fit needs at least two control points");
+  if (c.count < 2) throw Failure("the fit needs at least two control points");
   return c;
 }
 
@@ -79,34 +167,40 @@ int runOrient(const std::vector<std::string>& args) {
   bool latlon = false, geodetic = false;
   double l0 = 0;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--latlon" && i + 1 < args.size()) {
+    if (args[i] == "--latlon") {
+      if (i + 1 == args.size()) missingValue(args[i]);
       latlon = true;
-      l0 = number(args[++i], "orient: L0");
+      l0 = number(args[i + 1], argument(i + 2, "L0 after --latlon"));
+      ++i;
       if (std::fabs(l0) > 180)
-        throw Failure("orient: L0 " + topo::quoteInput(args[i]) +
-                      " lies outside -180..180 degrees");
+        throw Failure("L0 " + topo::quoteInput(args[i]) + " lies outside -180..180 degrees");
       l0 *= kDeg;
     } else if (args[i] == "--geodetic") {
       geodetic = true;
-    } else if (args[i].starts_with("--")) {
-      throw Failure(std::string("usage: ") + kUsage);
+    } else if (args[i].starts_with("-") && args[i].size() > 1) {
+      unknownOption(args[i]);
     } else {
       plain.push_back(args[i]);
     }
   }
-  if (plain.size() != 2) throw Failure(std::string("usage: ") + kUsage);
-  if (geodetic && !latlon) throw Failure("orient: --geodetic needs --latlon");
+  requireCount(plain, 2, 2, "POINTS.txt IMAGE_PATH");
+  if (geodetic && !latlon) throw Failure("--geodetic needs --latlon");
   const Control c = readPoints(plain[0], latlon);
   const uint8_t mode = latlon ? 2 : 0, geo = geodetic ? 1 : 0;
 
   const Plugin dialogs("Sheetdialogs.so");
   RZemPar r{};
   std::vector<RDn> resid(c.count + 1);
+  // The fit writes its files as it goes (the control points first, then the record and
+  // the residuals), and a fit that fails leaves what it wrote before the failure. It
+  // writes them into a folder of its own, and they replace the files beside the image
+  // only once the fit and its check below have succeeded.
+  const Staging staging(plain[1]);
   try {
-    dialogs.fn<topokit::NormalUrvMFn>(topokit::kNormalUrvM)(plain[1], c.count, c.img, c.gnd, mode,
-                                                            geo, l0, r, resid);
+    dialogs.fn<topokit::NormalUrvMFn>(topokit::kNormalUrvM)(staging.imagePath(), c.count, c.img,
+                                                            c.gnd, mode, geo, l0, r, resid);
   } catch (const std::exception& e) {
-    throw Failure(std::string("orient: NormalUrvM: ") + e.what());
+    throw Failure(std::string("NormalUrvM: ") + e.what());
   }
 
   // Each control point back to its pixel, before anything is printed: a fit that cannot
@@ -117,10 +211,12 @@ int runOrient(const std::vector<std::string>& args) {
     for (int32_t i = 0; i < c.count; ++i)
       zemCoordInt(pixels[i].X, pixels[i].Y, c.gnd[i].X, c.gnd[i].Y, mode, l0, r);
   } catch (const std::exception& e) {
-    throw Failure(std::string("orient: ZemCoordInt on the fitted record: ") + e.what());
+    throw Failure(std::string("ZemCoordInt on the fitted record: ") + e.what());
   }
-
   const bool geoRecord = mode == 2 && geo == 1;
+  const std::vector<std::string> written =
+      staging.publish({".ort", geoRecord ? ".orn" : ".orm", ".dor"});
+
   std::printf("record (%s):\n", geoRecord ? "geodetic" : "plane");
   const char* unit = geoRecord ? " rad" : " m";
   const auto g = [](double v, int digits) { return general(v, digits); };
@@ -146,13 +242,12 @@ int runOrient(const std::vector<std::string>& args) {
                 py);
   }
   std::printf("  rms %s m\n", fixed(std::sqrt(sum / c.count), 4).c_str());
-  for (const char* ext : {".ort", geoRecord ? ".orn" : ".orm", ".dor"})
-    std::printf("wrote %s\n", topo::ChangeFileExt(plain[1], ext).c_str());
+  for (const std::string& file : written) std::printf("wrote %s\n", file.c_str());
   return 0;
 }
 
-const bool registered = registerCommand({"orient", kUsage, runOrient});
-
 }  // namespace
+
+Command orientCommand() { return {"orient", kUsage, runOrient}; }
 
 }  // namespace topohost

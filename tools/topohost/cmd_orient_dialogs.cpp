@@ -2,6 +2,8 @@
 // through the plug-in as the editor opens them: the entry of a control point's ground
 // coordinates (what it hands back is printed), the grid of a fit's residuals and the
 // viewer of a residual file ".dor"; with --shot each is shot to a PNG offscreen.
+#include <topokit/types.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +15,6 @@
 
 #include "args.h"
 #include "dialog_run.h"
-#include "dvarglob.h"
 #include "files/files.h"
 #include "host.h"
 #include "text/text.h"
@@ -24,8 +25,6 @@ namespace topohost {
 namespace {
 
 using Args = std::vector<std::string>;
-
-double number(const std::string& s) { return topohost::number(s, "orientdlg"); }
 
 std::string fixed(double v, int d) { return topo::formatFixed(v, 0, d); }
 
@@ -38,11 +37,13 @@ int runOrientDialogs(const Args& args) {
   std::string shot;
   bool heights = false;
   Args plain;
-  for (const std::string& s : takeShot("orientdlg", args, shot, LoneShot::Keep)) {
+  for (const std::string& s : takeShot(args, shot, LoneShot::Keep)) {
     if (s == "--heights")
       heights = true;
-    else if (s.rfind("--", 0) == 0)
-      throw Failure("orientdlg: unknown or incomplete option " + s);
+    else if (s == "--shot")
+      missingValue(s);
+    else if (s.size() > 1 && s[0] == '-' && !(s[1] >= '0' && s[1] <= '9'))
+      unknownOption(s);
     else
       plain.push_back(s);
   }
@@ -50,16 +51,17 @@ int runOrientDialogs(const Args& args) {
     requirePngShot("orientdlg", shot);
     return runDialog("orientdlg", shot, {.settleMs = kFillingSettleMs}, call);
   };
-  if (plain.empty()) throw Failure(std::string("orientdlg: name a dialog\n") + kUsage);
+  if (plain.empty()) throw Failure("name a dialog: entry, resid or view");
   const std::string form = plain[0];
   const Args rest(plain.begin() + 1, plain.end());
   const Plugin dialogs("Sheetdialogs.so");
   using W = topo::WindowHandle;
   if (form == "entry") {
-    if (rest.size() != 2) throw Failure("orientdlg entry [--heights] B L");
+    if (rest.size() != 2)
+      throw Failure("entry takes 2 arguments (B L), not " + std::to_string(rest.size()));
     const double kRad = std::numbers::pi / 180;
-    double x = latitude(dialogs, rest[0], "orientdlg entry: B");
-    double y = longitude(dialogs, rest[1], "orientdlg entry: L"), h = 0, ldeg = 0;
+    double x = latitude(dialogs, rest[0], "the latitude B of entry");
+    double y = longitude(dialogs, rest[1], "the longitude L of entry"), h = 0, ldeg = 0;
     uint8_t kind = 0;
     auto* f = dialogs.fn<topokit::ShowOrnDlgFrmFn>(topokit::kShowOrnDlgFrm);
     return run([&](W owner) {
@@ -74,27 +76,31 @@ int runOrientDialogs(const Args& args) {
     });
   }
   if (form == "resid") {
-    if (rest.empty() || rest.size() % 2 != 0) throw Failure("orientdlg resid DX DY [DX DY ...]");
+    if (rest.empty() || rest.size() % 2 != 0)
+      throw Failure("resid takes pairs DX DY, not " + std::to_string(rest.size()) + " number" +
+                    (rest.size() == 1 ? "" : "s"));
     // Element 0 is the fit's untouched one; the residuals follow from 1.
     topo::TDn resid(1);
     for (size_t i = 0; i < rest.size(); i += 2)
-      resid.push_back({number(rest[i]), number(rest[i + 1])});
+      resid.push_back({number(rest[i], "DX of pair " + std::to_string(i / 2 + 1)),
+                       number(rest[i + 1], "DY of pair " + std::to_string(i / 2 + 1))});
     auto* f = dialogs.fn<topokit::ShowRezOrnFrmFn>(topokit::kShowRezOrnFrm);
     return run([&](W owner) { f(owner, resid); });
   }
   if (form == "view") {
-    if (rest.size() != 1) throw Failure("orientdlg view FILE.dor");
+    if (rest.size() != 1)
+      throw Failure("view takes 1 argument (FILE.dor), not " + std::to_string(rest.size()));
     // The viewer reports a file it cannot read in a message box and opens empty; the
     // command fails on it instead, before any dialog.
     topo::readFileBytes(rest[0]);
     auto* f = dialogs.fn<topokit::ShowOrnPresizFrmFn>(topokit::kShowOrnPresizFrm);
     return run([&](W owner) { f(owner, rest[0]); });
   }
-  throw Failure("orientdlg: no dialog called " + form + "\n" + kUsage);
+  throw Failure("'" + topo::quoteInput(form) + "' is no dialog: name entry, resid or view");
 }
 
-const bool registered = registerCommand({"orientdlg", kUsage, runOrientDialogs});
-
 }  // namespace
+
+Command orientdlgCommand() { return {"orientdlg", kUsage, runOrientDialogs}; }
 
 }  // namespace topohost

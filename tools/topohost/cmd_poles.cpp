@@ -1,13 +1,15 @@
 // topohost poles: the signs at the vertices of a line (cross in an outline, crossing bar,
 // middle strokes, power lines, poles, flume supports) and the marks laid at a step
 // between two edges or across a fence, each beside its source lines in light grey.
+#include <topokit/types.h>  // the point type of the polylines
+
 #include <cmath>
 #include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "../../common/dvarglob.h"  // the point type of the polylines, header only
+#include "args.h"
 #include "canvas/canvas.h"
 #include "host.h"
 #include "sheet.h"
@@ -76,7 +78,7 @@ std::vector<Vertex> bottomEdge(int32_t cx, int32_t cy) {
 }
 
 int runPoles(const std::vector<std::string>& args) {
-  if (args.empty()) throw Failure("poles: name at least one output file (.png, .pdf or .svg)");
+  requireOutputs(args, 1);
   const Plugin ps("Pathsigns.so");
   const auto cimetier = ps.fn<topokit::CimetierPrnFn>(topokit::kCimetierPrn);
   const auto perehod = ps.fn<topokit::PrnPerehodPKFn>(topokit::kPrnPerehodPK);
@@ -205,12 +207,14 @@ int runPoles(const std::vector<std::string>& args) {
   return 0;
 }
 
-const bool registered = registerCommand(
-    {"poles",
-     "poles OUT.png|OUT.pdf|OUT.svg...: the vertex and pole signs, the slope marks between two "
-     "edges and the fences",
-     runPoles});
-
 }  // namespace
+
+Command polesCommand() {
+  return {
+      "poles",
+      "poles OUT.png|OUT.pdf|OUT.svg...: the vertex and pole signs, the slope marks between two "
+      "edges and the fences",
+      runPoles};
+}
 
 }  // namespace topohost

@@ -24,9 +24,10 @@ namespace {
 
 int runPrint(const std::vector<std::string>& args) {
   std::string png;
-  const std::vector<std::string> rest = takeShot("print", args, png);
-  if (rest.size() != 1)
-    throw Failure("print: name one dialog: scale, raster, pages, indent or paper");
+  const std::vector<std::string> rest = takeShot(args, png);
+  for (const std::string& r : rest)
+    if (r.size() > 1 && r[0] == '-') unknownOption(r);
+  if (rest.size() != 1) throw Failure("name one dialog: scale, raster, pages, indent or paper");
   const std::string& kind = rest[0];
   const Plugin dialogs("Sheetdialogs.so");
   // Pending events are processed before the shot, so that it shows the dialog laid out.
@@ -102,15 +103,17 @@ int runPrint(const std::vector<std::string>& args) {
     close(window);
     return 0;
   }
-  throw Failure("print: unknown dialog " + kind + " (scale, raster, pages, indent or paper)");
+  throw Failure("'" + topo::quoteInput(kind) +
+                "' is no print dialog: name scale, raster, pages, indent or paper");
 }
 
-const bool registered = registerCommand(
-    {"print",
-     "print [--shot OUT.png] scale|raster|pages|indent|paper: a print layout dialog and what "
-     "it hands back (offscreen with --shot)",
-     runPrint});
-
 }  // namespace
+
+Command printCommand() {
+  return {"print",
+          "print [--shot OUT.png] scale|raster|pages|indent|paper: a print layout dialog and what "
+          "it hands back (offscreen with --shot)",
+          runPrint};
+}
 
 }  // namespace topohost

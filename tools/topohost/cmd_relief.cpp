@@ -2,11 +2,12 @@
 // plug-in as the editor opens it, with what it hands back printed when it closes (with
 // --shot: shot to a PNG offscreen and closed at once); relief-square and relief-band:
 // the corner points of a square around a point and of a band around a segment.
+#include <topokit/types.h>
+
 #include <cstdio>
 
 #include "args.h"
 #include "dialog_run.h"
-#include "dvarglob.h"
 #include "host.h"
 #include "text/text.h"
 #include "ui/form.h"
@@ -21,8 +22,8 @@ std::string coord(double v) { return topo::formatFixed(v, 0, 3); }
 
 // The corners, once all of them are finite (coordinates near the largest doubles give
 // corners beyond them).
-void printCorners(const std::string& cmd, const topo::TDn& q) {
-  for (const topo::RDn& p : q) finiteResult(p.X, cmd), finiteResult(p.Y, cmd);
+void printCorners(const topo::TDn& q) {
+  for (const topo::RDn& p : q) finiteResult(p.X, "a corner"), finiteResult(p.Y, "a corner");
   const char* const names[4] = {"Q[0]", "Q[1]", "Q[2]", "Q[3]"};
   for (int i = 0; i < 4; ++i)
     std::printf("%s %s %s\n", names[i], coord(q[i].X).c_str(), coord(q[i].Y).c_str());
@@ -30,8 +31,12 @@ void printCorners(const std::string& cmd, const topo::TDn& q) {
 
 int runRelief(const Args& args) {
   std::string shot;
-  const Args rest = takeShot("relief", args, shot, LoneShot::Keep);
-  if (!rest.empty()) throw Failure("relief: unknown or incomplete argument " + rest.front());
+  const Args rest = takeShot(args, shot, LoneShot::Keep);
+  if (!rest.empty()) {
+    if (rest.front() == "--shot") missingValue(rest.front());
+    if (rest.front().starts_with("-")) unknownOption(rest.front());
+    requireCount(rest, 0, 0, "only --shot OUT.png");
+  }
   const Plugin grid("Reliefgrid.so");
   auto* show = grid.fn<topokit::ShowMatrzFrmFn>(topokit::kShowMatrzFrm);
   requirePngShot("relief", shot);
@@ -45,41 +50,47 @@ int runRelief(const Args& args) {
 }
 
 int runSquare(const Args& args) {
-  if (args.size() != 3) throw Failure("relief-square X Y R");
+  requireCount(args, 3, 3, "X Y R");
+  const double x = number(args[0], argument(1, "X")), y = number(args[1], argument(2, "Y"));
+  const double r = number(args[2], argument(3, "the half-side R"));
   const Plugin grid("Reliefgrid.so");
   topo::TDn q(4);
-  grid.fn<topokit::DnRecFn>(topokit::kDnRec)(number(args[0], "relief-square"),
-                                             number(args[1], "relief-square"),
-                                             number(args[2], "relief-square"), q);
-  printCorners("relief-square", q);
+  grid.fn<topokit::DnRecFn>(topokit::kDnRec)(x, y, r, q);
+  printCorners(q);
   return 0;
 }
 
 int runBand(const Args& args) {
-  if (args.size() != 5) throw Failure("relief-band X1 Y1 X2 Y2 W");
+  requireCount(args, 5, 5, "X1 Y1 X2 Y2 W");
+  const char* const meaning[5] = {"X1", "Y1", "X2", "Y2", "the half-width W"};
   double v[5];
-  for (int i = 0; i < 5; ++i) v[i] = number(args[i], "relief-band");
+  for (size_t i = 0; i < 5; ++i) v[i] = number(args[i], argument(i + 1, meaning[i]));
   const Plugin grid("Reliefgrid.so");
   topo::TDn q(4);
   // The export takes both X first, then both Y.
   grid.fn<topokit::RDNFn>(topokit::kRDN)(v[0], v[2], v[1], v[3], v[4], q);
-  printCorners("relief-band", q);
+  printCorners(q);
   return 0;
 }
 
-const bool registeredRelief = registerCommand(
-    {"relief",
-     "relief [--shot OUT.png]: the relief-matrix dialog (grid step, contour interval, "
-     "interpolation), printing what it hands back",
-     runRelief});
-const bool registeredSquare = registerCommand(
-    {"relief-square", "relief-square X Y R: the corners of the square of half-side R around (X, Y)",
-     runSquare});
-const bool registeredBand = registerCommand(
-    {"relief-band",
-     "relief-band X1 Y1 X2 Y2 W: the corners of the band of half-width W around a segment",
-     runBand});
-
 }  // namespace
+
+Command reliefCommand() {
+  return {"relief",
+          "relief [--shot OUT.png]: the relief-matrix dialog (grid step, contour interval, "
+          "interpolation), printing what it hands back",
+          runRelief};
+}
+
+Command reliefSquareCommand() {
+  return {"relief-square",
+          "relief-square X Y R: the corners of the square of half-side R around (X, Y)", runSquare};
+}
+
+Command reliefBandCommand() {
+  return {"relief-band",
+          "relief-band X1 Y1 X2 Y2 W: the corners of the band of half-width W around a segment",
+          runBand};
+}
 
 }  // namespace topohost

@@ -2,17 +2,19 @@
 // the way the editor asks for it (the line first where the host draws one, then the
 // symbol); and, on request, whether loading the plug-in bound the dialog library.
 #include <dlfcn.h>
+#include <topokit/types.h>
 
 #include <cmath>
 #include <cstdio>
 #include <span>
 #include <vector>
 
+#include "args.h"
 #include "canvas/canvas.h"
-#include "dvarglob.h"
 #include "host.h"
 #include "loader/dynlib.h"
 #include "sheet.h"
+#include "text/text.h"
 
 namespace topohost {
 
@@ -96,11 +98,13 @@ int runScreen(const std::vector<std::string>& args) {
     std::printf("Sheetdialogs.so before loading Screensigns.so: %s; after: %s\n",
                 before ? "loaded" : "not loaded", after ? "loaded" : "not loaded");
     if (before || !after)
-      throw Failure("screen --binding: loading Screensigns.so did not bind Sheetdialogs.so");
+      throw Failure("--binding: loading Screensigns.so did not bind Sheetdialogs.so");
     return 0;
   }
   if (args.empty())
-    throw Failure("screen: name at least one output file (.png, .pdf or .svg), or --binding");
+    throw Failure("name at least one output file (.png, .pdf or .svg), or --binding");
+  if (args[0] == "--binding") requireCount(args, 1, 1, "--binding alone");
+  requireOutputs(args, 1);
   const Plugin ss("Screensigns.so");
   const auto comOtkos = ss.fn<topokit::ComOtkosFn>(topokit::kComOtkos);
   const auto comOtkos5 = ss.fn<topokit::ComOtkos5Fn>(topokit::kComOtkos5);
@@ -158,9 +162,12 @@ int runScreen(const std::vector<std::string>& args) {
                        f(c, Line{{x - 70, y + 40}, {x + 70, y - 30}});
                      }});
   };
-  for (const char* name :
-       {"NaprTechen", "Drenaj", "D_PerehodPK", "MestoShirn", "Parnik", "MostPesh"})
-    segment(name, ss.fn<LineFn>(name));
+  segment("NaprTechen", ss.fn<topokit::NaprTechenFn>(topokit::kNaprTechen));
+  segment("Drenaj", ss.fn<topokit::DrenajFn>(topokit::kDrenaj));
+  segment("D_PerehodPK", ss.fn<topokit::D_PerehodPKFn>(topokit::kD_PerehodPK));
+  segment("MestoShirn", ss.fn<topokit::MestoShirnFn>(topokit::kMestoShirn));
+  segment("Parnik", ss.fn<topokit::ParnikFn>(topokit::kParnik));
+  segment("MostPesh", ss.fn<topokit::MostPeshFn>(topokit::kMostPesh));
   const auto mostOs = ss.fn<topokit::MostOsFn>(topokit::kMostOs);
   for (int32_t code : {0, 1574})
     cells.push_back({"MostOs " + std::to_string(code), [=](Canvas& c, int32_t x, int32_t y) {
@@ -230,12 +237,14 @@ int runScreen(const std::vector<std::string>& args) {
   return 0;
 }
 
-const bool registered = registerCommand(
-    {"screen",
-     "screen OUT.png|OUT.pdf|OUT.svg... | screen --binding: the screen symbols of Screensigns; "
-     "--binding tells whether loading it bound Sheetdialogs.so",
-     runScreen});
-
 }  // namespace
+
+Command screenCommand() {
+  return {
+      "screen",
+      "screen OUT.png|OUT.pdf|OUT.svg... | screen --binding: the screen symbols of Screensigns; "
+      "--binding tells whether loading it bound Sheetdialogs.so",
+      runScreen};
+}
 
 }  // namespace topohost

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "args.h"
 #include "canvas/canvas.h"
 #include "host.h"
 #include "sheet.h"
@@ -15,7 +16,7 @@ using topo::Canvas;
 constexpr double kDeg = M_PI / 180.0;
 
 int runSingles(const std::vector<std::string>& args) {
-  if (args.empty()) throw Failure("singles: name at least one output file (.png, .pdf or .svg)");
+  requireOutputs(args, 1);
   const Plugin ps("Pointsigns.so");
   const auto square = ps.fn<topokit::PrnMSquareFn>(topokit::kPrnMSquare);
   const auto opora = ps.fn<topokit::OporaMetallFn>(topokit::kOporaMetall);
@@ -48,9 +49,11 @@ int runSingles(const std::vector<std::string>& args) {
   return 0;
 }
 
-const bool registered = registerCommand(
-    {"singles", "singles OUT.png|OUT.pdf|OUT.svg...: the nine single point symbols", runSingles});
-
 }  // namespace
+
+Command singlesCommand() {
+  return {"singles", "singles OUT.png|OUT.pdf|OUT.svg...: the nine single point symbols",
+          runSingles};
+}
 
 }  // namespace topohost

@@ -10,6 +10,7 @@
 #include "host.h"
 #include "text/text.h"
 #include "trapezium.h"
+#include "ui/message.h"
 
 namespace topohost {
 
@@ -21,9 +22,10 @@ struct TrapArgs {
   int32_t scale = 0;
 };
 
-TrapArgs parseArgs(const std::string& cmd, const std::vector<std::string>& args, bool dialog) {
+TrapArgs parseArgs(const std::vector<std::string>& args, bool dialog) {
   TrapArgs a;
   std::vector<std::string> plain;
+  size_t scaleAt = 0;  // where the scale stands among the arguments, from 1
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& s = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -33,20 +35,23 @@ TrapArgs parseArgs(const std::string& cmd, const std::vector<std::string>& args,
       a.shot = args[++i];
     } else if (dialog && s == "--path" && hasValue) {
       a.path = args[++i];
+    } else if (dialog && (s == "--shot" || s == "--path")) {
+      missingValue(s);
     } else if (s.size() > 1 && s[0] == '-' && s[1] == '-') {
-      throw Failure(cmd + ": unknown or incomplete option " + s);
+      unknownOption(s);
     } else {
       plain.push_back(s);
+      if (plain.size() == 2) scaleAt = i + 1;
     }
   }
-  if (plain.size() != 2) throw Failure(cmd + ": give a nomenclature and a scale denominator");
+  requireCount(plain, 2, 2, "NOMEN SCALE");
   a.nomen = plain[0];
-  a.scale = wholeNumber(plain[1], cmd + ": the scale denominator", 1);
+  a.scale = wholeNumber(plain[1], argument(scaleAt, "the scale denominator"), 1);
   return a;
 }
 
 int runTrap(const std::vector<std::string>& args) {
-  const TrapArgs a = parseArgs("trap", args, true);
+  const TrapArgs a = parseArgs(args, true);
   requirePngShot("trap", a.shot);
   return runDialog("trap", a.shot, {}, [&a](topo::WindowHandle owner) {
     const Plugin dialogs("Sheetdialogs.so");
@@ -56,7 +61,7 @@ int runTrap(const std::vector<std::string>& args) {
 }
 
 int runTrapText(const std::vector<std::string>& args) {
-  const TrapArgs a = parseArgs("trap-text", args, false);
+  const TrapArgs a = parseArgs(args, false);
   // The computations bind Geocalc as the dialog library does; here it is the one of the
   // plug-in folder (beside topohost, or the installed ../lib/topokit), which the loader
   // of topohost's own code would not look in.
@@ -67,12 +72,25 @@ int runTrapText(const std::vector<std::string>& args) {
     }
     ~Bind() { topo::hGeocalc = 0; }
   } bind(geocalc);
+  // The parser says why it refuses a nomenclature in a message to the user; here that
+  // is the run's failure, in topohost's own form.
+  std::string refusal;
+  const topo::MessageSink before = topo::setMessageSink(
+      [&refusal](const std::string& text) { refusal += (refusal.empty() ? "" : "; ") + text; });
+  struct Restore {
+    topo::MessageSink sink;
+    ~Restore() { topo::setMessageSink(std::move(sink)); }
+  } restore{before};
   uint8_t ok = 0;
   if (a.mode == '?')
     topo::ParseNomenLocal(a.scale, a.nomen, ok);
   else
     topo::ParseNomen(a.scale, a.nomen, ok);
-  if (ok == 0) return 1;  // the parser has said why
+  if (ok == 0)
+    throw Failure("'" + topo::quoteInput(a.nomen) + "' is refused at 1:" + std::to_string(a.scale) +
+                  ": " +
+                  (refusal.empty() ? std::string("not a nomenclature of that scale") : refusal));
+  if (!refusal.empty()) std::fprintf(stderr, "topohost trap-text: %s\n", refusal.c_str());
   const topo::CornerTable t = topo::FillCornerTable(a.scale);
   std::string plane, sphere;
   topo::TrapAreas(plane, sphere, topo::CornerB[0], topo::CornerB[1], topo::CornerL[0],
@@ -90,15 +108,19 @@ int runTrapText(const std::vector<std::string>& args) {
   return 0;
 }
 
-const bool registeredTrap = registerCommand(
-    {"trap",
-     "trap [--local] [--path FILE] [--shot OUT.png] NOMEN SCALE: the sheet trapezium "
-     "dialog (offscreen with --shot)",
-     runTrap});
-const bool registeredText = registerCommand(
-    {"trap-text", "trap-text [--local] NOMEN SCALE: the sheet's corners, sides and areas as text",
-     runTrapText});
-
 }  // namespace
+
+Command trapCommand() {
+  return {"trap",
+          "trap [--local] [--path FILE] [--shot OUT.png] NOMEN SCALE: the sheet trapezium "
+          "dialog (offscreen with --shot)",
+          runTrap};
+}
+
+Command trapTextCommand() {
+  return {"trap-text",
+          "trap-text [--local] NOMEN SCALE: the sheet's corners, sides and areas as text",
+          runTrapText};
+}
 
 }  // namespace topohost

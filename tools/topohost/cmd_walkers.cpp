@@ -2,13 +2,15 @@
 // the outlines dashed side by side, drawn along polylines on a labelled sheet. The
 // point-symbol library is loaded first, as the editor has it loaded, so that the markers
 // that draw PrnLuk find it there.
+#include <topokit/types.h>  // the point type of the polylines
+
 #include <cstdio>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "../../common/dvarglob.h"  // the point type of the polylines, header only
+#include "args.h"
 #include "canvas/canvas.h"
 #include "host.h"
 #include "sheet.h"
@@ -43,7 +45,7 @@ Line canopy(int32_t cx, int32_t cy) {
 }
 
 int runWalkers(const std::vector<std::string>& args) {
-  if (args.empty()) throw Failure("walkers: name at least one output file (.png, .pdf or .svg)");
+  requireOutputs(args, 1);
   const Plugin points("Pointsigns.so");
   const Plugin lines("Pathsigns.so");
   const auto dots = lines.fn<topokit::PrnGranOblFn>(topokit::kPrnGranObl);
@@ -111,12 +113,14 @@ int runWalkers(const std::vector<std::string>& args) {
   return 0;
 }
 
-const bool registered = registerCommand(
-    {"walkers",
-     "walkers OUT.png|OUT.pdf|OUT.svg...: the dash walkers with dots, markers, rings and arrow "
-     "heads, and the outlines dashed side by side",
-     runWalkers});
-
 }  // namespace
+
+Command walkersCommand() {
+  return {
+      "walkers",
+      "walkers OUT.png|OUT.pdf|OUT.svg...: the dash walkers with dots, markers, rings and arrow "
+      "heads, and the outlines dashed side by side",
+      runWalkers};
+}
 
 }  // namespace topohost

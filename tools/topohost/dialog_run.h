@@ -50,8 +50,8 @@ class EditorWindow {
 };
 
 // Splits "--shot FILE" off Args into Png; the rest is returned in its order.
-std::vector<std::string> takeShot(const std::string& cmd, const std::vector<std::string>& args,
-                                  std::string& png, LoneShot lone = LoneShot::Refuse);
+std::vector<std::string> takeShot(const std::vector<std::string>& args, std::string& png,
+                                  LoneShot lone = LoneShot::Refuse);
 
 // Failure "PREFIX: the screenshot is written as PNG; ..." when Png is named and is not
 // a .png file (no prefix when Prefix is empty).

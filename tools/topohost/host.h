@@ -1,6 +1,7 @@
 // topohost: the stand-in for the map editor. It loads the plug-ins the way the editor
 // does (dlopen and dlsym by name, never by linking) and drives them from the command
-// line. Each command lives in a file of its own and registers itself here.
+// line. Each command lives in a file of its own, which gives its name, usage line and
+// code through one function below; main's table lists them all.
 #pragma once
 
 #include <signal.h>
@@ -31,7 +32,36 @@ struct Command {
   std::function<int(const std::vector<std::string>& args)> run;
 };
 
-bool registerCommand(Command command);
+// The commands, one function each, defined in the cmd_*.cpp files and listed in main's
+// table (a command missing from the table is not reachable, which the help test shows).
+Command gkCommand();
+Command geoCommand();
+Command inverseCommand();
+Command sheetCommand();
+Command trapCommand();
+Command trapTextCommand();
+Command gridCommand();
+Command orientCommand();
+Command orientdlgCommand();
+Command sheetformCommand();
+Command printCommand();
+Command coloursCommand();
+Command coloursTextCommand();
+Command fontsCommand();
+Command layersCommand();
+Command regionsCommand();
+Command rtfTextCommand();
+Command reliefCommand();
+Command reliefSquareCommand();
+Command reliefBandCommand();
+Command catalogueCommand();
+Command arrowsCommand();
+Command singlesCommand();
+Command linesCommand();
+Command walkersCommand();
+Command polesCommand();
+Command bandsCommand();
+Command screenCommand();
 
 // The path of the plug-in File: beside topohost (the build), else in ../lib/topokit/
 // from topohost's folder (an installed topohost); Failure when it is in neither.

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -14,10 +15,10 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "args.h"
 #include "files/files.h"
 #include "host.h"
 #include "loader/dynlib.h"
@@ -27,9 +28,62 @@ namespace topohost {
 
 namespace {
 
-std::map<std::string, Command>& commands() {
-  static std::map<std::string, Command> all;
+// Every command, in the order of the help list. One table, read by main: a command
+// that is not here cannot be run, and nothing depends on the order in which the files'
+// static objects come to life.
+const std::vector<Command>& commands() {
+  static const std::vector<Command> all = [] {
+    std::vector<Command> c = {
+        arrowsCommand(),      bandsCommand(),     catalogueCommand(),  coloursCommand(),
+        coloursTextCommand(), fontsCommand(),     geoCommand(),        gkCommand(),
+        gridCommand(),        inverseCommand(),   layersCommand(),     linesCommand(),
+        orientCommand(),      orientdlgCommand(), polesCommand(),      printCommand(),
+        regionsCommand(),     reliefCommand(),    reliefBandCommand(), reliefSquareCommand(),
+        rtfTextCommand(),     screenCommand(),    sheetCommand(),      sheetformCommand(),
+        singlesCommand(),     trapCommand(),      trapTextCommand(),   walkersCommand(),
+    };
+    std::sort(c.begin(), c.end(),
+              [](const Command& a, const Command& b) { return a.name < b.name; });
+    return c;
+  }();
   return all;
+}
+
+const Command* findCommand(const std::string& name) {
+  for (const Command& c : commands())
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+// The edit distance between two names (insertions, deletions, substitutions and swaps of
+// neighbours), for the command a mistyped name most likely meant.
+size_t editDistance(const std::string& a, const std::string& b) {
+  const size_t n = a.size(), m = b.size();
+  std::vector<std::vector<size_t>> d(n + 1, std::vector<size_t>(m + 1));
+  for (size_t i = 0; i <= n; ++i) d[i][0] = i;
+  for (size_t j = 0; j <= m; ++j) d[0][j] = j;
+  for (size_t i = 1; i <= n; ++i)
+    for (size_t j = 1; j <= m; ++j) {
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[n][m];
+}
+
+// The command Name most likely meant: the nearest by edit distance, when it is near
+// enough to be a slip (a third of the name, at least two edits); none otherwise.
+const Command* nearestCommand(const std::string& name) {
+  if (name.size() > 64) return nullptr;
+  const Command* best = nullptr;
+  size_t bestDistance = 0;
+  for (const Command& c : commands()) {
+    const size_t d = editDistance(name, c.name);
+    if (best == nullptr || d < bestDistance) best = &c, bestDistance = d;
+  }
+  const size_t allowed = std::max<size_t>(2, name.size() / 3);
+  return bestDistance <= allowed ? best : nullptr;
 }
 
 // The list of commands: asked for, on stdout with exit 0; after a wrong call, on stderr
@@ -39,8 +93,19 @@ int usage(std::FILE* out, int code) {
                "usage: topohost COMMAND [ARGS]\n"
                "       topohost help [COMMAND] | --help | -h | --version | COMMAND --help\n"
                "\ncommands:\n");
-  for (const auto& [name, c] : commands()) std::fprintf(out, "  %s\n", c.usage.c_str());
+  for (const Command& c : commands()) std::fprintf(out, "  %s\n", c.usage.c_str());
   return code;
+}
+
+// A name that is no command: the one it most likely meant, else where the list is.
+int unknownCommand(const std::string& name) {
+  std::string message = "topohost: unknown command '" + printable(topo::quoteInput(name)) + "'";
+  if (const Command* near = nearestCommand(name))
+    message += "; did you mean '" + near->name + "'?";
+  else
+    message += "; 'topohost help' lists the commands";
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return 2;
 }
 
 // The usage line of one command, asked for ("topohost help gk", "topohost gk --help").
@@ -139,12 +204,6 @@ void installCleanup() {
 }
 
 }  // namespace
-
-bool registerCommand(Command command) {
-  std::string name = command.name;
-  commands().emplace(std::move(name), std::move(command));
-  return true;
-}
 
 namespace {
 
@@ -248,7 +307,7 @@ void removeOnInterrupt(const std::string& path) {
     const char* empty = nullptr;
     if (slot.compare_exchange_strong(empty, copies->back().get())) return;
   }
-  throw Failure("topohost: too many files to look after at once");
+  throw Failure("too many files to look after at once");
 }
 
 void unmarkOnInterrupt(const std::string& path) {
@@ -283,15 +342,26 @@ SignalsHeld::~SignalsHeld() {
 
 }  // namespace topohost
 
+namespace {
+
+// The text of a failure, as "topohost CMD: what is wrong". A message that names the
+// command already (the plug-ins' own errors do not) keeps one mention of it.
+std::string failureLine(const std::string& command, std::string message) {
+  if (message.starts_with(command + ": ")) message.erase(0, command.size() + 2);
+  return "topohost " + command + ": " + message;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace topohost;
   if (argc < 2) return usage(stderr, 2);
   const std::string name = argv[1];
   if (isHelp(name)) {
-    if (argc == 3 && commands().count(argv[2]) != 0) return commandUsage(commands().at(argv[2]));
+    if (argc == 3 && findCommand(argv[2]) != nullptr) return commandUsage(*findCommand(argv[2]));
     if (argc > 2) {
-      std::fprintf(stderr, "topohost: no command \"%s\" to tell about\n",
-                   topo::quoteInput(argv[2]).c_str());
+      std::fprintf(stderr, "topohost help: no command '%s' to tell about\n",
+                   printable(topo::quoteInput(argv[2])).c_str());
       return usage(stderr, 2);
     }
     return usage(stdout, 0);
@@ -300,13 +370,21 @@ int main(int argc, char** argv) {
     std::printf("topohost %s\n", TOPOKIT_VERSION);
     return 0;
   }
-  auto it = commands().find(name);
-  if (it == commands().end()) {
-    std::fprintf(stderr, "topohost: unknown command \"%s\"\n", topo::quoteInput(name).c_str());
-    return usage(stderr, 2);
-  }
+  const Command* command = findCommand(name);
+  if (command == nullptr) return unknownCommand(name);
   if (argc == 3 && (std::string(argv[2]) == "--help" || std::string(argv[2]) == "-h"))
-    return commandUsage(it->second);
+    return commandUsage(*command);
+  // The plug-ins, ColorLib.txt and the layer lists are found in topohost's own folder.
+  // When that folder cannot be known (no /proc), the only folder left would be the
+  // current one, which may be a map folder from someone else with a library planted in
+  // it: topohost does not start.
+  if (const std::string folder = topo::programFolder(); folder.empty() || folder[0] != '/') {
+    std::fprintf(stderr,
+                 "topohost %s: cannot tell which folder topohost runs from (/proc/self/exe "
+                 "cannot be read), so it cannot find its plug-ins; it does not start\n",
+                 name.c_str());
+    return 1;
+  }
   qtDefault = qInstallMessageHandler(quietPlatform);
   chooseQtPlatform();
   quietRuntimeFolder();
@@ -316,17 +394,17 @@ int main(int argc, char** argv) {
   // exception leaves its scope) until the text is copied and the exception is gone.
   std::string message;
   try {
-    const int code = it->second.run(args);
+    const int code = command->run(args);
     closeKeptPlugins();
     return code;
-  } catch (const Failure& e) {
-    message = e.what();
   } catch (const std::exception& e) {
-    message = name + ": " + e.what();
+    message = e.what();
   } catch (...) {
-    message = name + ": an error that is not an exception of the standard library";
+    message = "an error that is not an exception of the standard library";
   }
   closeKeptPlugins();
-  std::fprintf(stderr, "topohost: %s\n", message.c_str());
+  // One line, whatever the text holds: a path or a name from a file may carry a line
+  // break or an escape sequence.
+  std::fprintf(stderr, "%s\n", failureLine(name, printable(message)).c_str());
   return 1;
 }

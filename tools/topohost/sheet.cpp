@@ -1,9 +1,12 @@
 #include "sheet.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 #include "canvas/qt_canvas.h"
 #include "dialog_run.h"
+#include "files/files.h"
 #include "host.h"
 
 namespace topohost {
@@ -16,6 +19,18 @@ const topo::Pen kFrame{0xC0C0C0, 1, topo::PenStyle::Solid};
 constexpr int kMargin = 30;
 constexpr int kTitle = 40;
 constexpr int kLabel = 34;
+
+// Every file that topohost writes goes through the plug-ins' replace; its temporary
+// files are removed when SIGINT, SIGTERM or SIGHUP ends the run. The writes run with
+// those signals held as well, so a temporary that finds no slot of its own is still
+// never left behind by one.
+void markTemporary(const std::string& path) {
+  try {
+    removeOnInterrupt(path);
+  } catch (const Failure&) {
+  }
+}
+const bool kTemporariesWatched = (topo::watchTemporaries({markTemporary, unmarkOnInterrupt}), true);
 
 }  // namespace
 
@@ -33,9 +48,16 @@ std::vector<std::string> drawSheet(const SheetLayout& layout, const std::vector<
   const int width = 2 * kMargin + cols * layout.cellWidth;
   const int height = 2 * kMargin + kTitle + rowsPerPage * (layout.cellHeight + kLabel);
 
-  std::vector<std::string> written;
-  for (const std::string& out : outputs) {
-    topo::PageOutput page(out, width, height);
+  // Every output is drawn into memory first and then all are written together, so that
+  // one that cannot be written (a missing folder, a full disk) leaves none of the run.
+  (void)kTemporariesWatched;
+  std::vector<std::unique_ptr<topo::PageOutput>> pageOutputs;
+  for (const std::string& out : outputs)  // a missing folder is told before any drawing
+    pageOutputs.push_back(std::make_unique<topo::PageOutput>(out, width, height));
+  std::vector<topo::FileBytes> files;
+  for (size_t o = 0; o < outputs.size(); ++o) {
+    const std::string& out = outputs[o];
+    topo::PageOutput& page = *pageOutputs[o];
     for (int p = 0; p < pages; ++p) {
       if (p > 0) page.newPage();
       topo::Canvas& cv = page.canvas();
@@ -62,13 +84,15 @@ std::vector<std::string> drawSheet(const SheetLayout& layout, const std::vector<
         }
       }
     }
-    std::vector<std::string> files;
-    {
-      const SignalsHeld held;  // each file written whole or not at all
-      files = page.finish();
-    }
-    written.insert(written.end(), files.begin(), files.end());
+    std::vector<topo::FileBytes> pages = page.render();
+    std::move(pages.begin(), pages.end(), std::back_inserter(files));
   }
+  {
+    const SignalsHeld held;  // the files written whole or not at all
+    topo::replaceFiles(files);
+  }
+  std::vector<std::string> written;
+  for (const topo::FileBytes& f : files) written.push_back(f.path);
   return written;
 }
 

@@ -25,8 +25,10 @@ struct SheetLayout {
 };
 
 // Draws the cells onto each output path (format by extension) and returns the files
-// written. Ink and paper: a black pen of width 1 and a dark grey brush, as a host would
-// set them before asking for a symbol.
+// written. Every output is drawn before any is written, and the files are written
+// together (topo::replaceFiles): when one cannot be written, none of the run is, and the
+// old files stay as they were. Ink and paper: a black pen of width 1 and a dark grey brush, as a
+// host would set them before asking for a symbol.
 std::vector<std::string> drawSheet(const SheetLayout& layout, const std::vector<Cell>& cells,
                                    const std::vector<std::string>& outputs,
                                    const std::string& progressName = {});

@@ -1,7 +1,8 @@
 // The two code tables as direct calls: for each row of a dispatcher's table, the codes
 // as the table writes them and the drawing that those codes stand for, called straight
 // on the routine with the row's arguments. The dispatcher tests hold the dispatchers to
-// these rows, and the dispatch benchmark weighs the dispatch against them.
+// these rows, and the dispatch benchmark weighs the dispatch against them. Both reach
+// this header through the catalogue library, topo_catalogue_list.
 #pragma once
 
 #include <cstdlib>
