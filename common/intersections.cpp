@@ -240,12 +240,15 @@ bool BoundedD(double X, double Y, std::span<const RDn> P) {
     const long double xi = std::fabs(P[i].X), yi = std::fabs(P[i].Y);
     const long double xj = std::fabs(P[j].X), yj = std::fabs(P[j].Y);
     if ((yi <= y && y < yj) || (yj <= y && y < yi)) {
-      try {
-        const long double cut = checkedFinite((y - yi) * (xj - xi), "edge") / (yj - yi) + xi;
-        if (x < checkedFinite(cut, "edge")) inside = !inside;
-      } catch (const MathError&) {
-        inside = !inside;  // a fault on an edge counts as a crossing
+      // A product or a cut that is not finite is a fault on the edge, and a fault counts
+      // as a crossing; tested as it arises, without raising and catching it.
+      const long double product = (y - yi) * (xj - xi);
+      if (!std::isfinite(product)) {
+        inside = !inside;
+        continue;
       }
+      const long double cut = product / (yj - yi) + xi;
+      if (!std::isfinite(cut) || x < cut) inside = !inside;
     }
   }
   return inside;

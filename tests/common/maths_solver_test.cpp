@@ -260,6 +260,10 @@ TEST(Bounded, FaultsOnAnEdgeCountAsACrossingAndProductsWrap) {
   // inf - inf on an edge is an invalid operation: it toggles the result.
   const std::vector<RDn> d = {{INFINITY, 0}, {INFINITY, 10}, {0, 10}, {0, 0}};
   EXPECT_NO_THROW(topo::BoundedD(5, 5, d));
+  // Worked by hand: the edge (inf, 0)-(inf, 10) is such a fault and toggles; the edge
+  // (0, 10)-(0, 0) cuts at x = 0, left of 5, and does not; the others are horizontal.
+  EXPECT_TRUE(topo::BoundedD(5, 5, d));
+  EXPECT_TRUE(topo::BoundedD(-5, 5, d));  // absolute values: the same point
   // A huge integer ring: the product wraps in 32 bits and nothing is undefined.
   const std::vector<RNn> n = {{-2000000000, -2000000000},
                               {2000000000, -2000000000},
