@@ -1,17 +1,27 @@
 // The shared maths side by side with the outside libraries, on the same points:
 // Mblxy and Mxybl against PROJ's transverse Mercator (Krasovsky, scale 1, no false
 // easting), Bessel against GeographicLib's geodesic inverse, the literal evaluations
-// that the tests hold the fast forms to, and BLMap at every scale.
+// that the tests hold the fast forms to, BLMap at every scale, the sheet parsers of the
+// dialogs through the Geocalc binding and the grid lines of a sheet, each against PROJ's
+// forward of the points it stands for, and the distance sort at growing sizes. The run
+// ends with the table of ratios.
 #include <benchmark/benchmark.h>
 #include <proj.h>
 
 #include <GeographicLib/Geodesic.hpp>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "dmatemat.h"
+#include "dvarglob.h"
+#include "grid_lines.h"
+#include "helpmat.h"
+#include "trapezium.h"
 
 namespace {
 
@@ -184,6 +194,181 @@ void BM_BLMap(benchmark::State& state) {
   });
 }
 
+// The sheets of a scale that hold the bench points: the nomenclature texts of
+// distinct sheets, and their corners.
+struct SheetCase {
+  std::string nomen;
+  double south, north, west, east;  // radians
+};
+
+// Sheets of 1:Scale (100000 or 10000) round the bench points, in the international
+// nomenclature or the local grid.
+std::vector<SheetCase> sheets(int32_t scale, bool local) {
+  std::mt19937_64 rng(local ? 31 : 29);
+  std::uniform_int_distribution<int> row(0, local ? 60 : 14), col(local ? 38 : 1, local ? 75 : 144);
+  std::uniform_int_distribution<int> q(0, 3);
+  const char* const caps[] = {"А", "Б", "В", "Г"};
+  const char* const small[] = {"а", "б", "в", "г"};
+  std::vector<SheetCase> out;
+  for (int i = 0; i < 1000; ++i) {
+    std::string n;
+    double south, west;
+    const int r = row(rng), c = col(rng);
+    if (local) {
+      n = std::to_string(19 + r) + "-" + std::to_string(c);
+      south = 34 + 50.0 / 60 + (r - 1) * 20.0 / 60;
+      west = 56 + 1.0 / 60 + (c - 38) * 0.5;
+    } else {
+      const char letter = static_cast<char>('J' + r % 6);  // 36 to 60 degrees
+      n = std::string(1, letter) + "-42-" + std::to_string(c);
+      south = (letter - 'A') * 4 + (12 - (c - 1) / 12 - 1) * 20.0 / 60;
+      west = 66 + (c - 1) % 12 * 0.5;
+    }
+    double h = 20.0 / 60, w = 0.5;
+    if (scale == 10000) {
+      const int a = q(rng), b = q(rng), d = q(rng);
+      n += std::string("-") + caps[a] + "-" + small[b] + "-" + std::to_string(d + 1);
+      for (int k : {a, b, d}) {
+        h /= 2;
+        w /= 2;
+        if (k < 2) south += h;  // a northern quarter
+        if (k % 2 == 1) west += w;
+      }
+    }
+    out.push_back({n, south * kDeg, (south + h) * kDeg, west * kDeg, (west + w) * kDeg});
+  }
+  return out;
+}
+
+// The Geocalc binding as the dialog library holds it while loaded.
+void bindGeocalc() {
+  static const bool bound = [] {
+    topo::loadGeocalc();
+    return topo::hGeocalc >= 32;
+  }();
+  if (!bound) std::fprintf(stderr, "Geocalc.so not found beside the benchmark\n");
+}
+
+template <class F>
+void overSheets(benchmark::State& state, const std::vector<SheetCase>& s, F f) {
+  size_t i = 0;
+  for (auto _ : state) {
+    f(s[i]);
+    i = (i + 1) % s.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// The international nomenclature (second argument 0) or the local grid (1).
+void BM_ParseNomen(benchmark::State& state) {
+  bindGeocalc();
+  const int32_t scale = static_cast<int32_t>(state.range(0));
+  const bool local = state.range(1) != 0;
+  const auto s = sheets(scale, local);
+  overSheets(state, s, [&](const SheetCase& c) {
+    uint8_t ok = 0;
+    if (local)
+      topo::ParseNomenLocal(scale, c.nomen, ok);
+    else
+      topo::ParseNomen(scale, c.nomen, ok);
+    benchmark::DoNotOptimize(ok);
+  });
+}
+
+// PROJ's forward of a sheet's four corners, the work that the parsers stand for.
+void BM_ProjForwardCorners(benchmark::State& state) {
+  const auto s = sheets(static_cast<int32_t>(state.range(0)), state.range(1) != 0);
+  PJ* pj = tmerc();
+  overSheets(state, s, [&](const SheetCase& c) {
+    for (double b : {c.south, c.north})
+      for (double l : {c.west, c.east}) {
+        PJ_COORD r = proj_trans(pj, PJ_FWD, proj_coord(l, b, 0, 0));
+        benchmark::DoNotOptimize(r);
+      }
+  });
+}
+
+// Grid frames: 1:10 000 and 1:25 000 sheets round the axial meridian in latitude and
+// longitude, a 1000 m step.
+struct Frame {
+  std::vector<topo::RDn> corners;  // NW, NE, SE, SW
+  size_t ends = 0;                 // the line ends SetkaVysot gives for it
+};
+
+const std::vector<Frame>& frames() {
+  static const std::vector<Frame> all = [] {
+    std::mt19937_64 rng(41);
+    std::uniform_real_distribution<double> b(35.0, 62.0), l(-3.0, 2.8);
+    std::vector<Frame> f(1000);
+    topo::VMode = 2;
+    topo::VL0 = kL0;
+    for (size_t i = 0; i < f.size(); ++i) {
+      const double h = (i % 2 ? 5.0 : 2.5) / 60, w = (i % 2 ? 7.5 : 3.75) / 60;
+      const double s = b(rng), west = l(rng);
+      f[i].corners = {{(s + h) * kDeg, kL0 + west * kDeg},
+                      {(s + h) * kDeg, kL0 + (west + w) * kDeg},
+                      {s * kDeg, kL0 + (west + w) * kDeg},
+                      {s * kDeg, kL0 + west * kDeg}};
+      std::vector<topo::RDn> W, E, N, S;
+      SetkaVysot(1000, f[i].corners, W, E, N, S);
+      f[i].ends = E.size() * 2 + N.size() * 2;
+    }
+    return f;
+  }();
+  return all;
+}
+
+void BM_SetkaVysot(benchmark::State& state) {
+  const auto& f = frames();
+  topo::VMode = 2;
+  topo::VL0 = kL0;
+  std::vector<topo::RDn> W, E, N, S;
+  size_t i = 0;
+  for (auto _ : state) {
+    SetkaVysot(1000, f[i].corners, W, E, N, S);
+    benchmark::DoNotOptimize(S.data());
+    i = (i + 1) % f.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// PROJ's forward of each frame's four corners and of as many points as it has line ends.
+void BM_ProjForwardFrame(benchmark::State& state) {
+  const auto& f = frames();
+  PJ* pj = tmerc();
+  size_t i = 0;
+  for (auto _ : state) {
+    const Frame& fr = f[i];
+    const size_t n = 4 + fr.ends;
+    for (size_t k = 0; k < n; ++k) {
+      const topo::RDn& c = fr.corners[k % 4];
+      PJ_COORD r =
+          proj_trans(pj, PJ_FWD, proj_coord(c.Y + 1e-5 * static_cast<double>(k), c.X, 0, 0));
+      benchmark::DoNotOptimize(r);
+    }
+    i = (i + 1) % f.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// The distance sort at growing sizes, with ties (points on a small integer grid).
+void BM_SortMaxT(benchmark::State& state) {
+  const size_t n = static_cast<size_t>(state.range(0));
+  std::mt19937_64 rng(5);
+  std::uniform_int_distribution<int> c(-1000, 1000);
+  std::vector<topo::RPoint24> base(n);
+  for (auto& p : base) p = {static_cast<double>(c(rng)), static_cast<double>(c(rng)), {}};
+  std::vector<topo::RPoint24> a;
+  for (auto _ : state) {
+    state.PauseTiming();
+    a = base;
+    state.ResumeTiming();
+    topo::SortMaxT(static_cast<int32_t>(n), a);
+    benchmark::DoNotOptimize(a.data());
+  }
+  state.SetComplexityN(static_cast<int64_t>(n));
+}
+
 BENCHMARK(BM_Mblxy);
 BENCHMARK(BM_ProjForward);
 BENCHMARK(BM_MblxyLiteral);
@@ -194,7 +379,65 @@ BENCHMARK(BM_Bessel);
 BENCHMARK(BM_GeodesicInverse);
 BENCHMARK(BM_BesselLiteral);
 BENCHMARK(BM_BLMap)->Arg(1000)->Arg(200)->Arg(100)->Arg(10)->Arg(2);
+BENCHMARK(BM_ParseNomen)->Args({100000, 0})->Args({10000, 0})->Args({100000, 1})->Args({10000, 1});
+BENCHMARK(BM_ProjForwardCorners)
+    ->Args({100000, 0})
+    ->Args({10000, 0})
+    ->Args({100000, 1})
+    ->Args({10000, 1});
+BENCHMARK(BM_SetkaVysot);
+BENCHMARK(BM_ProjForwardFrame);
+BENCHMARK(BM_SortMaxT)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// Keeps the best time per iteration of each benchmark over its repetitions (the machine
+// is shared), for the ratios at the end.
+class Recorder : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
+        const double t =
+            r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
+        const auto [at, fresh] = ns.emplace(r.run_name.str(), t);
+        if (!fresh) at->second = std::min(at->second, t);
+      }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> ns;
+};
+
+void ratio(const Recorder& r, const char* what, const std::string& a, const std::string& b) {
+  const auto x = r.ns.find(a), y = r.ns.find(b);
+  if (x == r.ns.end() || y == r.ns.end() || y->second <= 0) return;
+  std::printf("%-44s %8.2f  (%.0f ns / %.0f ns)\n", what, x->second / y->second, x->second,
+              y->second);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Recorder rec;
+  benchmark::RunSpecifiedBenchmarks(&rec);
+  std::printf("\nratios, best of the repetitions (aim <= 1.0)\n");
+  for (const char* m : {"1000", "100", "10", "2"})
+    ratio(rec, (std::string("BLMap 1:") + m + " 000 / PROJ forward").c_str(),
+          std::string("BM_BLMap/") + m, "BM_ProjForward");
+  ratio(rec, "ParseNomen 1:100 000 / PROJ 4 corners", "BM_ParseNomen/100000/0",
+        "BM_ProjForwardCorners/100000/0");
+  ratio(rec, "ParseNomen 1:10 000 / PROJ 4 corners", "BM_ParseNomen/10000/0",
+        "BM_ProjForwardCorners/10000/0");
+  ratio(rec, "ParseNomenLocal 1:100 000 / PROJ 4 corners", "BM_ParseNomen/100000/1",
+        "BM_ProjForwardCorners/100000/1");
+  ratio(rec, "ParseNomenLocal 1:10 000 / PROJ 4 corners", "BM_ParseNomen/10000/1",
+        "BM_ProjForwardCorners/10000/1");
+  ratio(rec, "SetkaVysot / PROJ corners and line ends", "BM_SetkaVysot", "BM_ProjForwardFrame");
+  ratio(rec, "SortMaxT 1e6 / 1e5 points (10 is linear)", "BM_SortMaxT/1000000",
+        "BM_SortMaxT/100000");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -70,15 +70,19 @@ double Distanse(double X1, double Y1, double X2, double Y2, uint8_t Screen) {
 
 double Area(std::vector<RDn>& P, int32_t N) {
   if (N <= 1) return 0.0;
-  if (static_cast<size_t>(N) >= P.size())
-    throw topo::RangeError("Area: the ring of " + std::to_string(N) + " points needs " +
-                            std::to_string(N + 1) + " elements, the array holds " +
-                            std::to_string(P.size()));
+  // The count and the indices are formed in 64 bits: N + 1 does not fit in 32 when N is
+  // the largest count, nor does the index after the last.
+  const int64_t n = N;
+  if (static_cast<size_t>(n) >= P.size())
+    throw topo::RangeError("Area: the ring of " + std::to_string(n) + " points needs " +
+                           std::to_string(n + 1) + " elements, the array holds " +
+                           std::to_string(P.size()));
   double s = 0.0;
-  for (int32_t i = 1; i <= N; ++i) {
-    const RDn& prev = P[i == 1 ? N : i - 1];
-    const RDn& next = P[i == N ? 1 : i + 1];
-    s = static_cast<double>(s + (static_cast<long double>(next.X) - prev.X) * P[i].Y);
+  for (int64_t i = 1; i <= n; ++i) {
+    const RDn& prev = P[static_cast<size_t>(i == 1 ? n : i - 1)];
+    const RDn& next = P[static_cast<size_t>(i == n ? 1 : i + 1)];
+    s = static_cast<double>(s + (static_cast<long double>(next.X) - prev.X) *
+                                    P[static_cast<size_t>(i)].Y);
   }
   return std::fabs(s) / 2.0;
 }

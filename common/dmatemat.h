@@ -79,6 +79,19 @@ inline constexpr int kBesselMaxIterations = 100;
 // pivoting and up to three refining solves; X[N..4] are left untouched. A zero pivot
 // raises MathError.
 void MGAUSS(uint8_t N, const TMatrix5& A, const TVector5& Bv, TVector5& X);
+// MGAUSS of two unknowns in two parts, so that systems sharing a matrix share the first:
+// the multiplier of the elimination and the pivots, which depend on the matrix alone
+// (its divisions raise MathError as MGAUSS's do), and the solves with a right side b0,
+// b1, where First holds the pivots of the matrix and Later those of its elements
+// rounded to doubles (a0), worked out by the first second solve that needs them unless
+// HaveLater says they are there.
+struct Pivots2 {
+  long double a00 = 0, a01 = 0, a11 = 0;  // a11 as the elimination leaves it
+  double m = 0;
+};
+Pivots2 pivots2(long double a00, long double a01, long double a10, long double a11);
+void solve2(const Pivots2& First, const double (&a0)[2][2], Pivots2& Later, bool& HaveLater,
+            long double b0, long double b1, TVector5& X);
 // Where segment P3P4 crosses segment P1P2 squarely (see intersections.cpp).
 void Line2Croiser(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3,
                   int32_t X4, int32_t Y4, int32_t& X, int32_t& Y, bool& Found);
@@ -88,6 +101,24 @@ void Croiser(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Px, int32_t
 // Crossing point of the segments P1P2 and P3P4; X, Y untouched when none is found.
 void DoisLine(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
               double Y4, double& X, double& Y, bool& Found);
+// DoisLine with one segment P1P2 for many segments P3P4, as the grid's probes across one
+// edge of its frame: the terms of P1P2 in the normal equations are summed once, and the
+// pivots of the solve kept while the normal of P3P4 repeats. Each crossing is DoisLine's,
+// its faults raised where DoisLine raises them.
+class EdgeCrossings {
+ public:
+  EdgeCrossings(double X1, double Y1, double X2, double Y2);
+  void cross(double X3, double Y3, double X4, double Y4, double& X, double& Y, bool& Found);
+
+ private:
+  double x1_, y1_, x2_, y2_;
+  long double edge_[5] = {};
+  bool have_ = false;
+  std::array<double, 2> normal_{};
+  Pivots2 first_, later_;
+  bool haveLater_ = false;
+  double a0_[2][2] = {};
+};
 // Moves P onto the segment P1P2 when it lies within Tol of it (on the far side of the
 // direction P1P2 + pi/2).
 void CroiserNaz(double X1, double Y1, double X2, double Y2, double& Px, double& Py, double Tol,

@@ -1,9 +1,13 @@
 // Intersections of lines and segments, hit tests, point-in-polygon tests and the
 // distance sort. Lengths and directions all come from Dirug.
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dmatemat.h"
 #include "numbers/numbers.h"
@@ -54,25 +58,36 @@ bool foot(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Px, int32_t Py
   return true;
 }
 
-// The normal equations of the two lines P1P2 and P3P4: for each, the normal n with a
-// zero component replaced by kTilt and c = -Pa.n; A = sum n n^T, Bv = sum -c n.
+// The terms of the line PaPb in the normal equations: its normal n with a zero component
+// replaced by kTilt and c = -Pa.n; the sums of the equations take n n^T and -c n.
+struct LineTerms {
+  double nx, ny, c;
+  long double nxnx() const { return static_cast<long double>(nx) * nx; }
+  long double nxny() const { return static_cast<long double>(nx) * ny; }
+  long double nyny() const { return static_cast<long double>(ny) * ny; }
+  long double cnx() const { return -static_cast<long double>(c) * nx; }
+  long double cny() const { return -static_cast<long double>(c) * ny; }
+};
+
+LineTerms lineTerms(double xa, double ya, double xb, double yb) {
+  double nx = yb - ya, ny = xa - xb;
+  if (nx == 0) nx = kTilt;
+  if (ny == 0) ny = kTilt;
+  return {
+      nx, ny,
+      static_cast<double>(-static_cast<long double>(xa) * nx - static_cast<long double>(ya) * ny)};
+}
+
+// The normal equations of the two lines P1P2 and P3P4, summed from 0 in that order; only
+// the 2 by 2 block and the two elements that the solve reads are written.
 void normalEquations(const double (&x)[4], const double (&y)[4], TMatrix5& A, TVector5& Bv) {
-  A = {};
-  Bv = {};
-  for (int line = 0; line < 2; ++line) {
-    const int a = 2 * line, b = 2 * line + 1;
-    double nx = y[b] - y[a], ny = x[a] - x[b];
-    if (nx == 0) nx = kTilt;
-    if (ny == 0) ny = kTilt;
-    const double c = static_cast<double>(-static_cast<long double>(x[a]) * nx -
-                                         static_cast<long double>(y[a]) * ny);
-    A[0][0] += static_cast<long double>(nx) * nx;
-    A[0][1] += static_cast<long double>(nx) * ny;
-    A[1][0] += static_cast<long double>(ny) * nx;
-    A[1][1] += static_cast<long double>(ny) * ny;
-    Bv[0] += -static_cast<long double>(c) * nx;
-    Bv[1] += -static_cast<long double>(c) * ny;
-  }
+  const LineTerms p = lineTerms(x[0], y[0], x[1], y[1]), q = lineTerms(x[2], y[2], x[3], y[3]);
+  A[0][0] = 0.0L + p.nxnx() + q.nxnx();
+  A[0][1] = 0.0L + p.nxny() + q.nxny();
+  A[1][0] = A[0][1];  // ny nx is nx ny: a product does not depend on the order of its factors
+  A[1][1] = 0.0L + p.nyny() + q.nyny();
+  Bv[0] = 0.0L + p.cnx() + q.cnx();
+  Bv[1] = 0.0L + p.cny() + q.cny();
 }
 
 // The crossing of the lines P1P2 and P3P4 through the normal equations.
@@ -140,6 +155,46 @@ void DoisLine(double X1, double Y1, double X2, double Y2, double X3, double Y3, 
   crossingInRing(X1, Y1, X2, Y2, X3, Y3, X4, Y4, ring, rx, ry, X, Y, Found);
 }
 
+EdgeCrossings::EdgeCrossings(double X1, double Y1, double X2, double Y2)
+    : x1_(X1), y1_(Y1), x2_(X2), y2_(Y2) {
+  const LineTerms e = lineTerms(X1, Y1, X2, Y2);
+  edge_[0] = 0.0L + e.nxnx();
+  edge_[1] = 0.0L + e.nxny();
+  edge_[2] = 0.0L + e.nyny();
+  edge_[3] = 0.0L + e.cnx();
+  edge_[4] = 0.0L + e.cny();
+}
+
+void EdgeCrossings::cross(double X3, double Y3, double X4, double Y4, double& X, double& Y,
+                          bool& Found) {
+  Found = false;
+  const LineTerms t = lineTerms(X3, Y3, X4, Y4);
+  // The matrix is the edge's sums and the terms of this normal: the same normal, the same
+  // matrix and pivots.
+  if (!have_ || std::bit_cast<uint64_t>(t.nx) != std::bit_cast<uint64_t>(normal_[0]) ||
+      std::bit_cast<uint64_t>(t.ny) != std::bit_cast<uint64_t>(normal_[1])) {
+    have_ = false;
+    const long double a00 = edge_[0] + t.nxnx(), a01 = edge_[1] + t.nxny(),
+                      a11 = edge_[2] + t.nyny();
+    first_ = pivots2(a00, a01, a01, a11);
+    a0_[0][0] = static_cast<double>(a00);
+    a0_[0][1] = a0_[1][0] = static_cast<double>(a01);
+    a0_[1][1] = static_cast<double>(a11);
+    haveLater_ = false;
+    normal_ = {t.nx, t.ny};
+    have_ = true;
+  }
+  TVector5 R;
+  solve2(first_, a0_, later_, haveLater_, edge_[3] + t.cnx(), edge_[4] + t.cny(), R);
+  const double rx = static_cast<double>(R[0]), ry = static_cast<double>(R[1]);
+  const RDn ring[5] = {{X3, Y3}, {x2_, y2_}, {X4, Y4}, {x1_, y1_}, {X3, Y3}};
+  if (BoundedD(rx, ry, ring)) {
+    X = rx;
+    Y = ry;
+    Found = true;
+  }
+}
+
 void CroiserNaz(double X1, double Y1, double X2, double Y2, double& Px, double& Py, double Tol,
                 bool& Found) {
   Found = false;
@@ -184,12 +239,15 @@ bool BoundedD(double X, double Y, std::span<const RDn> P) {
     const long double xi = std::fabs(P[i].X), yi = std::fabs(P[i].Y);
     const long double xj = std::fabs(P[j].X), yj = std::fabs(P[j].Y);
     if ((yi <= y && y < yj) || (yj <= y && y < yi)) {
-      try {
-        const long double cut = checkedFinite((y - yi) * (xj - xi), "edge") / (yj - yi) + xi;
-        if (x < checkedFinite(cut, "edge")) inside = !inside;
-      } catch (const MathError&) {
-        inside = !inside;  // a fault on an edge counts as a crossing
+      // A product or a cut that is not finite is a fault on the edge, and a fault counts
+      // as a crossing; tested as it arises, without raising and catching it.
+      const long double product = (y - yi) * (xj - xi);
+      if (!std::isfinite(product)) {
+        inside = !inside;
+        continue;
       }
+      const long double cut = product / (yj - yi) + xi;
+      if (!std::isfinite(cut) || x < cut) inside = !inside;
     }
   }
   return inside;
@@ -220,23 +278,34 @@ void SortMaxT(int32_t N, std::span<RPoint24> A) {
   if (static_cast<size_t>(N) > A.size())
     throw topo::RangeError("SortMaxT: " + std::to_string(N) + " points asked of an array of " +
                             std::to_string(A.size()));
-  std::vector<double> D(static_cast<size_t>(N));
-  for (int32_t i = 0; i < N; ++i) {
+  const size_t n = static_cast<size_t>(N);
+  // Each point's distance from the first, with its place.
+  std::vector<std::pair<double, size_t>> d(n);
+  for (size_t i = 0; i < n; ++i) {
     const long double dx = static_cast<long double>(A[i].X) - A[0].X;
     const long double dy = static_cast<long double>(A[i].Y) - A[0].Y;
-    D[i] = static_cast<double>(std::sqrt(dx * dx + dy * dy));
+    d[i] = {static_cast<double>(std::sqrt(dx * dx + dy * dy)), i};
   }
-  for (int32_t pass = 0; pass < N - 1; ++pass) {
-    bool swapped = false;
-    for (int32_t i = 1; i < N; ++i) {
-      if (D[i] < D[i - 1]) {
-        std::swap(D[i], D[i - 1]);
-        std::swap(A[i], A[i - 1]);
-        swapped = true;
-      }
+  // The bubble passes swap two neighbours only when the later one is strictly nearer, so
+  // equal distances keep their order; a distance that is not a number (a coordinate that
+  // is not, or two infinities) compares with nothing, so such a point never moves and no
+  // point passes it. Every run between such points thus ends in the stable order of its
+  // distances, which a stable sort gives in O(n log n).
+  const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
+  for (size_t from = 0; from < n;) {
+    if (std::isnan(d[from].first)) {
+      ++from;
+      continue;
     }
-    if (!swapped) break;
+    size_t to = from;
+    while (to < n && !std::isnan(d[to].first)) ++to;
+    std::stable_sort(d.begin() + static_cast<std::ptrdiff_t>(from),
+                     d.begin() + static_cast<std::ptrdiff_t>(to), nearer);
+    from = to;
   }
+  std::vector<RPoint24> sorted(n);
+  for (size_t i = 0; i < n; ++i) sorted[i] = A[d[i].second];
+  std::copy(sorted.begin(), sorted.end(), A.begin());
 }
 
 }  // namespace topo

@@ -15,13 +15,13 @@ namespace {
 
 using LD = long double;
 
-// One edge point: the crossing of the edge A-B with the probe P-Q, or Fallback where the
-// edge passes outside the probe.
-RDn onEdge(const RDn& a, const RDn& b, LD px, LD py, LD qx, LD qy, const RDn& fallback) {
+// One edge point: the crossing of the edge with the probe P-Q, or Fallback where the edge
+// passes outside the probe.
+RDn onEdge(EdgeCrossings& edge, LD px, LD py, LD qx, LD qy, const RDn& fallback) {
   double x = 0, y = 0;
   bool found = false;
-  DoisLine(a.X, a.Y, b.X, b.Y, static_cast<double>(px), static_cast<double>(py),
-           static_cast<double>(qx), static_cast<double>(qy), x, y, found);
+  edge.cross(static_cast<double>(px), static_cast<double>(py), static_cast<double>(qx),
+             static_cast<double>(qy), x, y, found);
   return found ? RDn{x, y} : fallback;
 }
 
@@ -29,6 +29,14 @@ void checkCount(size_t count, const char* edge) {
   if (count >= static_cast<size_t>(kMaxGridPoints))
     throw MathError(std::string("SetkaVysot: the step gives more than ") +
                     std::to_string(kMaxGridPoints) + " points on the " + edge + " edge");
+}
+
+// Room for the points of an edge of this length at this step, and its extra element, so
+// that the vector is allocated once; what it cannot tell (a length that is no number, a
+// count beyond the bound) gets no room in advance.
+size_t room(LD length, LD step) {
+  const LD n = length / step + 3;
+  return n > 0 && n < kMaxGridPoints ? static_cast<size_t>(n) : 0;
 }
 
 Point toCanvas(const RDn& p) {
@@ -72,11 +80,14 @@ void SetkaVysot(double Step, std::span<const RDn> Corners, std::vector<RDn>& Wes
   const RDn &f0 = f[0], &f1 = f[1], &f2 = f[2], &f3 = f[3];
   const LD step = Step;
 
+  topo::EdgeCrossings westEdge(f0.X, f0.Y, f3.X, f3.Y), eastEdge(f1.X, f1.Y, f2.X, f2.Y),
+      southEdge(f3.X, f3.Y, f2.X, f2.Y), northEdge(f0.X, f0.Y, f1.X, f1.Y);
   std::vector<RDn> west;
+  west.reserve(topo::room(f0.X - static_cast<LD>(f3.X), step));
   do {
     topo::checkCount(west.size(), "west");
     const LD x = f0.X - west.size() * step;
-    west.push_back(topo::onEdge(f0, f3, x, f0.Y - 2 * step, x, f0.Y + 2 * step,
+    west.push_back(topo::onEdge(westEdge, x, f0.Y - 2 * step, x, f0.Y + 2 * step,
                                 {static_cast<double>(x), f0.Y}));
   } while (west.back().X > f3.X);
   if (west.back().X < f3.X) west.back() = f3;
@@ -86,16 +97,17 @@ void SetkaVysot(double Step, std::span<const RDn> Corners, std::vector<RDn>& Wes
   std::vector<RDn> east(m);
   for (size_t k = 0; k < m; ++k) {
     const LD x = f1.X - k * step;
-    east[k] = topo::onEdge(f1, f2, x, f2.Y - 2 * step, x, f2.Y + 2 * step,
+    east[k] = topo::onEdge(eastEdge, x, f2.Y - 2 * step, x, f2.Y + 2 * step,
                            {static_cast<double>(x), f2.Y});
   }
   if (east[m - 1].X < f2.X) east[m - 1] = f2;
 
   std::vector<RDn> south;
+  south.reserve(topo::room(f2.Y - static_cast<LD>(f3.Y), step));
   do {
     topo::checkCount(south.size(), "south");
     const LD y = f3.Y + south.size() * step;
-    south.push_back(topo::onEdge(f3, f2, f3.X + 2 * step, y, f3.X - 2 * step, y,
+    south.push_back(topo::onEdge(southEdge, f3.X + 2 * step, y, f3.X - 2 * step, y,
                                  {f3.X, static_cast<double>(y)}));
   } while (south.back().Y < f2.Y);
   if (south.back().Y > f2.Y) south.back() = f2;
@@ -109,7 +121,7 @@ void SetkaVysot(double Step, std::span<const RDn> Corners, std::vector<RDn>& Wes
   for (size_t k = 0; k < c; ++k) {
     const LD y = f0.Y + k * d;
     north[k] =
-        topo::onEdge(f0, f1, f1.X - 2 * d, y, f1.X + 2 * d, y, {f1.X, static_cast<double>(y)});
+        topo::onEdge(northEdge, f1.X - 2 * d, y, f1.X + 2 * d, y, {f1.X, static_cast<double>(y)});
   }
   north[c - 1].X = f1.X;
   if (north[c - 1].Y > f1.Y) north[c - 1].Y = f1.Y;

@@ -20,8 +20,7 @@ std::string shortText(long double x) {
 }
 
 [[noreturn]] void invalid(const char* what, long double x) {
-  throw MathError(std::string("Invalid floating point operation: ") + what + " of " +
-                  shortText(x));
+  throw MathError(std::string("Invalid floating point operation: ") + what + " of " + shortText(x));
 }
 
 // 2^63 is exactly representable; anything at or beyond it does not fit in 64 bits.
@@ -32,6 +31,9 @@ constexpr long double kTwo63 = 9223372036854775808.0L;
 namespace numbers_detail {
 
 void notAnInteger(const char* what, long double x) { invalid(what, x); }
+void divisionByZero() { throw MathError("Floating point division by zero"); }
+void overflow() { throw MathError("Floating point overflow"); }
+void notFinite(const char* what, long double x) { invalid(what, x); }
 
 int64_t round64Wide(long double x) {
   if (!std::isfinite(x)) invalid("Round", x);
@@ -51,13 +53,6 @@ int64_t trunc64Wide(long double x) {
 
 int64_t Trunc64(long double x) { return numbers_detail::trunc64Wide(x); }
 
-long double divide(long double x, long double y) {
-  if (y == 0.0L) throw MathError("Floating point division by zero");
-  const long double r = x / y;
-  if (!std::isfinite(r)) throw MathError("Floating point overflow");
-  return r;
-}
-
 long double checkedSqrt(long double x) {
   if (!(x >= 0.0L)) invalid("Sqrt", x);
   return std::sqrt(x);
@@ -66,11 +61,6 @@ long double checkedSqrt(long double x) {
 long double checkedArcSin(long double x) {
   if (!(x >= -1.0L && x <= 1.0L)) invalid("ArcSin", x);
   return std::asin(x);
-}
-
-long double checkedFinite(long double x, const char* what) {
-  if (!std::isfinite(x)) invalid(what, x);
-  return x;
 }
 
 }  // namespace topo

@@ -25,6 +25,10 @@ namespace numbers_detail {
 [[noreturn, gnu::cold]] void notAnInteger(const char* what, long double x);
 [[gnu::cold]] int64_t round64Wide(long double x);
 [[gnu::cold]] int64_t trunc64Wide(long double x);
+// Raise MathError: a division by zero, an overflow, or X that is not finite for What.
+[[noreturn, gnu::cold]] void divisionByZero();
+[[noreturn, gnu::cold]] void overflow();
+[[noreturn, gnu::cold]] void notFinite(const char* what, long double x);
 
 inline constexpr long double kTwo53 = 9007199254740992.0L;
 
@@ -55,13 +59,25 @@ inline int32_t Trunc(long double x) {
 
 int64_t Trunc64(long double x);
 
-// x / y, with a zero divisor (or a non-finite result) raised as MathError.
-long double divide(long double x, long double y);
+// x / y, with a zero divisor (or a non-finite result) raised as MathError. Inline, as
+// the solver and the grid divide several times for every point.
+inline long double divide(long double x, long double y) {
+  if (y == 0.0L) [[unlikely]]
+    numbers_detail::divisionByZero();
+  const long double r = x / y;
+  if (!std::isfinite(r)) [[unlikely]]
+    numbers_detail::overflow();
+  return r;
+}
 // Square root and arc sine with their domains checked.
 long double checkedSqrt(long double x);
 long double checkedArcSin(long double x);
 // Raises MathError when x is not finite; returns x.
-long double checkedFinite(long double x, const char* what);
+inline long double checkedFinite(long double x, const char* what) {
+  if (!std::isfinite(x)) [[unlikely]]
+    numbers_detail::notFinite(what, x);
+  return x;
+}
 
 // Addition and subtraction that wrap in 32 bits, as the device-point sums of the
 // symbols do.

@@ -1,7 +1,10 @@
 // The nomenclature parsers. The text is walked as the original did, component by
 // component between dashes, in characters (a Cyrillic letter is one character).
 #include <QString>
+#include <QStringView>
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "dvarglob.h"
 #include "helpmat.h"
@@ -37,7 +40,16 @@ void setNorth(double v) { CornerB[1] = CornerB[2] = v; }
 void setWest(double v) { CornerL[0] = CornerL[1] = v; }
 void setEast(double v) { CornerL[2] = CornerL[3] = v; }
 
-double number(const QString& text) { return readReal(text.toStdString()); }
+// The number at the start of Text. Only its characters up to the first that is not
+// ASCII can take part in a number, so they alone are read, without a copy of the rest.
+double number(QStringView text) {
+  std::string ascii;
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x80) break;
+    ascii.push_back(static_cast<char>(c.unicode()));
+  }
+  return readReal(ascii);
+}
 
 // The edge T minutes east (or north) of a base given in degrees.
 double minutesFrom(double baseDeg, double t) {
@@ -45,13 +57,23 @@ double minutesFrom(double baseDeg, double t) {
   return CallRad2(baseDeg + whole, t - 60.0 * whole, 0.0);
 }
 
+// The text is walked through views of the one copy that each parser makes.
 // The text before the next dash; empty when there is no dash.
-QString component(const QString& s) {
-  const qsizetype dash = s.indexOf(QLatin1Char('-'));
-  return dash < 0 ? QString() : s.left(dash);
+QStringView component(QStringView s) {
+  const qsizetype dash = s.indexOf(u'-');
+  return dash < 0 ? QStringView() : s.left(dash);
 }
 // Deletes the component and its dash (nothing when there is no dash).
-void dropComponent(QString& s) { s.remove(0, s.indexOf(QLatin1Char('-')) + 1); }
+void dropComponent(QStringView& s) { s = s.sliced(s.indexOf(u'-') + 1); }
+// Deletes the first N characters, or all there are.
+void drop(QStringView& s, qsizetype n) { s = s.sliced(std::min(n, s.size())); }
+
+// Nomen with a dash after it, in characters.
+QString withDash(const std::string& nomen) {
+  QString s = QString::fromUtf8(nomen.data(), static_cast<qsizetype>(nomen.size()));
+  s.append(u'-');
+  return s;
+}
 
 enum class Quarter { NorthWest, NorthEast, SouthWest, SouthEast };
 
@@ -79,8 +101,8 @@ void takeQuarter(Quarter q, double h, double w) {
 
 // The quarter that the first character of the next component names among Letters
 // (north-west, north-east, south-west, south-east); false after showing a message.
-bool quarterPart(const QString& s, const QString& letters, const char* wrong, Quarter& q) {
-  const QString c = component(s);
+bool quarterPart(QStringView s, QStringView letters, const char* wrong, Quarter& q) {
+  const QStringView c = component(s);
   if (c.isEmpty()) {
     showMessage(kMsgScale);
     return false;
@@ -96,18 +118,18 @@ bool quarterPart(const QString& s, const QString& letters, const char* wrong, Qu
 
 // The letter and digit parts below the 1:100 000 sheet (scales 50 000, 25 000 and
 // 10 000), shared by both parsers; S starts at the first of them.
-bool subSheets(int32_t scale, QString s) {
+bool subSheets(int32_t scale, QStringView s) {
   if (scale != 50000 && scale != 25000 && scale != 10000) return true;
   Quarter q{};
-  if (!quarterPart(s, QStringLiteral("АБВГ"), kMsgCapital, q)) return false;
+  if (!quarterPart(s, u"АБВГ", kMsgCapital, q)) return false;
   takeQuarter(q, CallRad2(0, 10, 0), CallRad2(0, 15, 0));
   if (scale == 50000) return true;
   dropComponent(s);
-  if (!quarterPart(s, QStringLiteral("абвг"), kMsgSmall, q)) return false;
+  if (!quarterPart(s, u"абвг", kMsgSmall, q)) return false;
   takeQuarter(q, CallRad2(0, 5, 0), CallRad2(0, 7, 30));
   if (scale == 25000) return true;
   dropComponent(s);
-  if (!quarterPart(s, QStringLiteral("1234"), kMsgRange4, q)) return false;
+  if (!quarterPart(s, u"1234", kMsgRange4, q)) return false;
   takeQuarter(q, CallRad2(0, 2, 30), CallRad2(0, 3, 45));
   return true;
 }
@@ -134,8 +156,10 @@ void numberedSheet(double n, double perRow, double h, double w, double southDeg,
 }  // namespace
 
 void ParseNomen(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
+  const GeocalcCall geocalc;
   Ok = 1;
-  QString s = QString::fromStdString(Nomen) + QLatin1Char('-');
+  const QString text = withDash(Nomen);
+  QStringView s = text;
   char16_t c = s.at(0).unicode();
   if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
   // The rows end with V (84 to 88 degrees), the columns with 60 (174 to 180 degrees
@@ -155,11 +179,11 @@ void ParseNomen(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
     setEast(CallRad2(westDeg + 6, 0, 0));
     return;
   }
-  s.remove(0, 5);
-  const QString p = component(s);
+  drop(s, 5);
+  const QStringView p = component(s);
   if (Scale == 500000) {
     if (p.isEmpty()) return refuse(kMsgScale, Ok);
-    const qsizetype letter = QStringLiteral("АБВГ").indexOf(p.at(0));
+    const qsizetype letter = QStringView(u"АБВГ").indexOf(p.at(0));
     if (letter < 0) return refuse(kMsgCapital, Ok);
     if (p.size() == 1) {
       const bool northRow = letter < 2;
@@ -187,10 +211,12 @@ void ParseNomen(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
 }
 
 void ParseNomenLocal(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
+  const GeocalcCall geocalc;
   Ok = 1;
   const double originB = CallRad2(34, 50, 0);
   const double originL = CallRad2(56, 1, 0);
-  const QString nomen = QString::fromStdString(Nomen);
+  const QString text = withDash(Nomen);
+  const QStringView nomen = QStringView(text).chopped(1);
   const double c = number(nomen.mid(3, 2));
   double meridian = 0;
   if (c > 37 && c <= 45)
@@ -208,21 +234,21 @@ void ParseNomenLocal(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
   VL0 = meridian;
   SheetZone = (VL0 - 3) / 6 + 1;
   VL0 = CallRad2(VL0, 0, 0);
-  QString s = nomen + QLatin1Char('-');
+  QStringView s = text;
   const double row = number(s.left(2));
   if (row < 19) return refuse(kMsgLocal, Ok);
   const double rowMinutes = (row - 19) * 20;
   const double rowWhole = std::trunc(rowMinutes / 60);
   setNorth(originB + CallRad2(rowWhole, rowMinutes - 60 * rowWhole, 0));
   setSouth(north() - CallRad2(0, 20, 0));
-  s.remove(0, 3);
+  drop(s, 3);
   const double col = number(s.left(2));
   if (col < 38) return refuse(kMsgLocal, Ok);
   const double colMinutes = (col - 38) * 30;
   const double colWhole = std::trunc(colMinutes / 60);
   setWest(originL + CallRad2(colWhole, colMinutes - 60 * colWhole, 0));
   setEast(west() + CallRad2(0, 30, 0));
-  s.remove(0, 3);
+  drop(s, 3);
   if (!subSheets(Scale, s)) Ok = 0;
 }
 

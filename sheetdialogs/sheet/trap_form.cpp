@@ -292,6 +292,7 @@ void TTrapForm::SaveButtonClick() {
 void ShowTrapFrm(topo::WindowHandle AppHandle, char Mode, int32_t Scale, const std::string& Nomen,
                  const std::string& Path) {
   using namespace topo;
+  const GeocalcCall geocalc;  // one lookup of each Geocalc function for the whole dialog
   auto form = std::make_unique<TTrapForm>(AppHandle);
   form->StaticText6->setText(form->StaticText6->text() + QString::number(Scale / 10));
   const QString head = form->StaticText1->text();

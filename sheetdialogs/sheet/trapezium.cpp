@@ -48,6 +48,7 @@ long double authalic(long double B, long double e) {
 }  // namespace
 
 std::string dmsText(double R, int minWidth, int secWidth) {
+  const GeocalcCall geocalc;
   double d = 0.0, m = 0.0, s = 0.0;
   CallGra2(d, m, s, R);
   if (s > 59.95) {
@@ -63,6 +64,7 @@ std::string dmsText(double R, int minWidth, int secWidth) {
 }
 
 CornerTable FillCornerTable(int32_t Scale) {
+  const GeocalcCall geocalc;
   CornerTable t;
   std::array<PlanePoint, 4> p;
   for (size_t k = 0; k < 4; ++k) {
@@ -82,6 +84,7 @@ CornerTable FillCornerTable(int32_t Scale) {
 
 void TrapAreas(std::string& PlaneText, std::string& SphereText, long double South,
                long double North, long double West, long double East) {
+  const GeocalcCall geocalc;
   const long double a = 6378245.0L;
   const long double e = 0.08181333L;
   const long double sphere =

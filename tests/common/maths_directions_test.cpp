@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -125,6 +126,18 @@ TEST(Area, RingsFromElementOne) {
 TEST(Area, ACountBeyondTheArrayIsRefused) {
   std::vector<topo::RDn> p = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   EXPECT_THROW(topo::Area(p, 4), std::out_of_range);
+}
+
+// The largest count is refused like any other that the array cannot hold, its element
+// count (one more) named in full rather than wrapped to a negative one.
+TEST(Area, TheLargestCountIsRefusedWithItsElementCount) {
+  std::vector<topo::RDn> p = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  try {
+    topo::Area(p, std::numeric_limits<int32_t>::max());
+    FAIL() << "no refusal";
+  } catch (const std::out_of_range& e) {
+    EXPECT_NE(std::string(e.what()).find("2147483648 elements"), std::string::npos) << e.what();
+  }
 }
 
 TEST(Cnv, OrdersEachAxisOnItsOwn) {

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <stdexcept>
+#include <string>
 
 #include "dmatemat.h"
 #include "numbers/errors.h"
@@ -77,6 +79,64 @@ TEST(BLMap, EverySubSheetNumberLiesInItsRange) {
     }
 }
 
+// The scheme worked out on its own: positions in half seconds of arc, where every sheet
+// edge of every scale is a whole number (1:2 000 sheets are 50 by 75), each sub-sheet
+// found by a whole division from its parent's north-west corner. Random points away
+// from the edges (and from the tolerances at the 1:1 000 000 lines) must get the same
+// names from BLMap.
+TEST(BLMap, RandomPointsAwayFromTheEdgesAgainstTheSchemeInWholeUnits) {
+  const char* const caps[] = {"А", "Б", "В", "Г"};
+  const char* const small[] = {"а", "б", "в", "г", "д", "е", "ж", "з", "и"};
+  std::mt19937_64 rng(17);
+  std::uniform_real_distribution<double> latitude(0.5, 87.5), longitude(0.5, 179.5);
+  int checked = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const double b = latitude(rng), l = longitude(rng);
+    const double ub = b * 7200, ul = l * 7200;
+    const auto nearLine = [](double u, double step) {
+      const double f = u / step - std::floor(u / step);
+      return f < 1e-6 || f > 1 - 1e-6;
+    };
+    if (b - std::floor(b) < 1e-3 || l - std::floor(l) < 1e-3 || nearLine(ub, 50) ||
+        nearLine(ul, 75))
+      continue;
+    const int row = static_cast<int>(b / 4), column = static_cast<int>(l / 6);
+    const std::string million =
+        std::string(1, static_cast<char>('A' + row)) + "-" + std::to_string(column + 31);
+    double north = (row + 1) * 4 * 7200.0, west = column * 6 * 7200.0;
+    const auto sub = [&](int n, double h, double w) {
+      const int r = static_cast<int>((north - ub) / h), c = static_cast<int>((ul - west) / w);
+      north -= r * h;
+      west += c * w;
+      return r * n + c + 1;
+    };
+    const auto name = [&](int32_t masht) {
+      north = (row + 1) * 4 * 7200.0;
+      west = column * 6 * 7200.0;
+      if (masht == 500) return million + "-" + caps[sub(2, 14400, 21600) - 1];
+      const std::string hundred = million + "-" + std::to_string(sub(12, 2400, 3600));
+      if (masht == 100) return hundred;
+      if (masht == 5 || masht == 2) {
+        const std::string five = hundred + "-(" + std::to_string(sub(16, 150, 225));
+        return masht == 5 ? five + ")" : five + "-" + small[sub(3, 50, 75) - 1] + ")";
+      }
+      const std::string fifty = hundred + "-" + caps[sub(2, 1200, 1800) - 1];
+      if (masht == 50) return fifty;
+      const std::string twentyFive = fifty + "-" + small[sub(2, 600, 900) - 1];
+      if (masht == 25) return twentyFive;
+      return twentyFive + "-" + std::to_string(sub(2, 300, 450));
+    };
+    for (int32_t masht : {500, 100, 50, 25, 10, 5, 2}) {
+      std::string s;
+      int32_t n = 0;
+      topo::BLMap(masht, b * kDeg, l * kDeg, s, n);
+      ASSERT_EQ(s, name(masht)) << b << " " << l << " 1:" << masht << " 000";
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 19000);
+}
+
 TEST(BLMap, BadCoordinatesRaiseInsteadOfMisbehaving) {
   std::string s = "kept";
   int32_t n = 0;
@@ -88,6 +148,26 @@ TEST(BLMap, BadCoordinatesRaiseInsteadOfMisbehaving) {
   // Latitudes of 0 or less have no row of their own: row 0 is the character before A.
   topo::BLMap(1000, -1 * kDeg, 0.5 * kDeg, s, n);
   EXPECT_EQ(s, "@-31");
+}
+
+// Longitudes at the ends of what Trunc takes: the whole degrees plus one, and the west
+// edge of six degrees a column, do not fit in 32 bits there, and are formed in 64.
+TEST(BLMap, ColumnsAtTheEndsOfTheIntegerRangeDoNotOverflow) {
+  const struct {
+    double l;  // degrees
+    const char* sheet;
+  } cases[] = {
+      {2147483647.5, "K-357913972"},    // 2147483648 / 6 rounded up, plus 30
+      {-2147483648.5, "K--357913911"},  // -2147483648 / 6 towards zero, plus 30
+  };
+  for (const auto& c : cases) {
+    std::string s;
+    int32_t n = 0;
+    topo::BLMap(1000, 41.3 * kDeg, c.l * kDeg, s, n);
+    EXPECT_EQ(s, c.sheet) << c.l;
+    for (int32_t masht : {500, 100, 10, 2})
+      EXPECT_NO_THROW(topo::BLMap(masht, 41.3 * kDeg, c.l * kDeg, s, n));
+  }
 }
 
 TEST(RomanNum, GreedyWithoutLOrC) {

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "dmatemat.h"
 #include "numbers/errors.h"
@@ -49,8 +54,10 @@ TEST(MGAUSS, AZeroPivotIsADivisionByZero) {
   TMatrix5 A{};
   A[0] = {0, 1};
   A[1] = {1, 0};  // regular, but there is no pivoting
-  TVector5 X{};
+  TVector5 X{9, 9, 7, 7, 7};
   EXPECT_THROW(topo::MGAUSS(2, A, TVector5{1, 2}, X), topo::MathError);
+  // The unknowns were set to 0 before the first division; the rest stay.
+  EXPECT_EQ(X, (TVector5{0, 0, 7, 7, 7}));
   EXPECT_THROW(topo::MGAUSS(6, A, TVector5{1, 2}, X), topo::MathError);
 }
 
@@ -84,6 +91,58 @@ TEST(DoisLine, ParallelSegmentsFaultOrMiss) {
     EXPECT_EQ(x, -1);
   } catch (const topo::MathError&) {
   }
+}
+
+// The crossings of one edge with many probes, its pivots kept while the probes' direction
+// repeats, are DoisLine's to the bit, faults included: probes across slanting and
+// upright edges, at one direction and then at changing ones, and parallel to the edge.
+TEST(EdgeCrossings, EveryProbeAsDoisLineGivesIt) {
+  std::mt19937_64 rng(23);
+  std::uniform_real_distribution<double> u(-1, 1);
+  int found = 0, faults = 0;
+  for (int edge = 0; edge < 200; ++edge) {
+    const double x1 = 4e6 + 1e5 * u(rng), y1 = 5e5 + 1e5 * u(rng);
+    const double x2 = x1 - 5000 * (1 + u(rng)), y2 = y1 + (edge % 3 == 0 ? 0 : 30 * u(rng));
+    topo::EdgeCrossings e(x1, y1, x2, y2);
+    for (int k = 0; k < 40; ++k) {
+      const double step = k < 20 ? 1000 : 100 + 1000 * (1 + u(rng));
+      const double x = x1 - k * 250.0, y = y1 + (k % 7 == 3 ? 1e4 : 0);
+      double p[4] = {x, y - 2 * step, x, y + 2 * step};
+      if (k % 11 == 5) p[0] = x1, p[1] = y1, p[2] = x2, p[3] = y2;  // along the edge itself
+      double xa = -1, ya = -1, xb = -1, yb = -1;
+      bool fa = true, fb = true;
+      std::string ea, eb;
+      try {
+        topo::DoisLine(x1, y1, x2, y2, p[0], p[1], p[2], p[3], xa, ya, fa);
+      } catch (const topo::MathError& err) {
+        ea = err.what();
+      }
+      try {
+        e.cross(p[0], p[1], p[2], p[3], xb, yb, fb);
+      } catch (const topo::MathError& err) {
+        eb = err.what();
+      }
+      ASSERT_EQ(eb, ea) << edge << " " << k;
+      if (!ea.empty()) {
+        ++faults;
+        continue;
+      }
+      ASSERT_EQ(fb, fa) << edge << " " << k;
+      ASSERT_EQ(std::memcmp(&xa, &xb, sizeof xa), 0) << edge << " " << k;
+      ASSERT_EQ(std::memcmp(&ya, &yb, sizeof ya), 0) << edge << " " << k;
+      found += fa;
+    }
+  }
+  EXPECT_GT(found, 2000);
+  EXPECT_GT(faults, 0);  // the probes along the edge itself
+  // The worked crossing.
+  topo::EdgeCrossings e(0, 0, 10, 10);
+  double x = 0, y = 0;
+  bool f = false;
+  e.cross(0, 10, 10, 0, x, y, f);
+  EXPECT_TRUE(f);
+  EXPECT_NEAR(x, 5, 1e-9);
+  EXPECT_NEAR(y, 5, 1e-9);
 }
 
 TEST(CroiserNaz, MovesAPointOnTheFarSideOntoTheSegment) {
@@ -201,6 +260,10 @@ TEST(Bounded, FaultsOnAnEdgeCountAsACrossingAndProductsWrap) {
   // inf - inf on an edge is an invalid operation: it toggles the result.
   const std::vector<RDn> d = {{INFINITY, 0}, {INFINITY, 10}, {0, 10}, {0, 0}};
   EXPECT_NO_THROW(topo::BoundedD(5, 5, d));
+  // Worked by hand: the edge (inf, 0)-(inf, 10) is such a fault and toggles; the edge
+  // (0, 10)-(0, 0) cuts at x = 0, left of 5, and does not; the others are horizontal.
+  EXPECT_TRUE(topo::BoundedD(5, 5, d));
+  EXPECT_TRUE(topo::BoundedD(-5, 5, d));  // absolute values: the same point
   // A huge integer ring: the product wraps in 32 bits and nothing is undefined.
   const std::vector<RNn> n = {{-2000000000, -2000000000},
                               {2000000000, -2000000000},
@@ -232,6 +295,62 @@ TEST(SortMaxT, ByDistanceFromTheFirstKeepingTies) {
   topo::SortMaxT(2, b);  // only the first two take part
   EXPECT_EQ(b[1].X, -1);
   EXPECT_THROW(topo::SortMaxT(4, b), std::out_of_range);
+}
+
+// The steps as the original takes them: the distances, then bubble passes that swap
+// neighbours when the later one is strictly nearer, until a pass swaps nothing.
+std::vector<int> bubbleOrder(const std::vector<topo::RPoint24>& a) {
+  const size_t n = a.size();
+  std::vector<double> d(n);
+  std::vector<int> order(n);
+  for (size_t i = 0; i < n; ++i) {
+    const double dx = a[i].X - a[0].X, dy = a[i].Y - a[0].Y;  // exact on this grid
+    d[i] = std::sqrt(dx * dx + dy * dy);
+    order[i] = static_cast<int>(i);
+  }
+  for (size_t pass = 0; pass + 1 < n; ++pass) {
+    bool swapped = false;
+    for (size_t i = 1; i < n; ++i)
+      if (d[i] < d[i - 1]) {
+        std::swap(d[i], d[i - 1]);
+        std::swap(order[i], order[i - 1]);
+        swapped = true;
+      }
+    if (!swapped) break;
+  }
+  return order;
+}
+
+// Points on a small grid, so that many lie at one distance; some whose distance is no
+// number (a NaN coordinate, or an infinity less an infinity), which the passes never
+// move, and some at an infinite distance.
+TEST(SortMaxT, EqualsTheBubblePassesOnTiesAndOnDistancesThatAreNoNumber) {
+  std::mt19937_64 rng(3);
+  std::uniform_int_distribution<int> c(-4, 4), odd(0, 30), size(2, 400);
+  const double inf = std::numeric_limits<double>::infinity();
+  for (int round = 0; round < 300; ++round) {
+    std::vector<topo::RPoint24> a(static_cast<size_t>(size(rng)));
+    for (size_t i = 0; i < a.size(); ++i) {
+      a[i].X = c(rng) * 0.5;
+      a[i].Y = c(rng);
+      const int o = odd(rng);
+      if (o == 0) a[i].X = NAN;
+      if (o == 1) a[i].Y = inf;
+      if (o == 2) a[i].X = -inf;
+      a[i].Rest[0] = static_cast<uint8_t>(i);
+      a[i].Rest[1] = static_cast<uint8_t>(i >> 8);
+    }
+    if (round % 50 == 7) a[0].X = inf;  // every distance is then no number or infinite
+    const std::vector<int> want = bubbleOrder(a);
+    std::vector<topo::RPoint24> b = a;
+    b.push_back({7, 7, {9, 9}});  // beyond N: untouched
+    topo::SortMaxT(static_cast<int32_t>(a.size()), b);
+    for (size_t i = 0; i < a.size(); ++i) {
+      ASSERT_EQ(b[i].Rest[0] | b[i].Rest[1] << 8, want[i]) << "round " << round << " at " << i;
+      ASSERT_EQ(std::memcmp(&b[i], &a[static_cast<size_t>(want[i])], sizeof b[i]), 0);
+    }
+    EXPECT_EQ(b.back().Rest[0], 9);
+  }
 }
 
 }  // namespace

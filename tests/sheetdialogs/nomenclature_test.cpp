@@ -206,7 +206,7 @@ TEST_F(NomenclatureState, ALocalColumnBeyondTheGridKeepsTheMeridianUntouched) {
   EXPECT_EQ(topo::SheetZone, 7);
 }
 
-TEST_F(NomenclatureState, WithoutGeocalcEveryConversionSaysSoAndTheCornersAreZero) {
+TEST_F(NomenclatureState, WithoutGeocalcTheMissingConversionSaysSoOnceAndTheCornersAreZero) {
   topo::freeGeocalc();
   MessageLog log;
   uint8_t ok = 0;
@@ -215,8 +215,61 @@ TEST_F(NomenclatureState, WithoutGeocalcEveryConversionSaysSoAndTheCornersAreZer
   EXPECT_EQ(topo::VL0, 0.0);
   for (double v : topo::CornerB) EXPECT_EQ(v, 0.0);
   for (double v : topo::CornerL) EXPECT_EQ(v, 0.0);
-  ASSERT_FALSE(log.texts.empty());
-  for (const std::string& t : log.texts) EXPECT_EQ(t, "Нет Function Rad2");
+  // Six conversions, one message: the missing function is named once, and not again
+  // while the binding stays as it is.
+  EXPECT_EQ(log.texts, std::vector<std::string>{"Нет Function Rad2"});
+  topo::ParseNomenLocal(10000, "19-38-А-а-1", ok);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(log.texts.size(), 1u);
+}
+
+// A library freed and loaded again between two calls is found afresh, and one freed in
+// the middle of a call is not called through an address kept from before.
+TEST_F(NomenclatureState, ALibraryFreedAndLoadedAgainIsFoundAfresh) {
+  MessageLog log;
+  uint8_t ok = 0;
+  topo::freeGeocalc();
+  topo::ParseNomen(100000, "N-37-144", ok);
+  EXPECT_EQ(topo::CornerB[1], 0.0);
+  topo::loadGeocalc();
+  topo::ParseNomen(100000, "N-37-144", ok);
+  EXPECT_NEAR(topo::CornerB[1], rad(52, 20), 1e-12);
+  EXPECT_NEAR(topo::CornerL[0], rad(41, 30), 1e-12);
+  {
+    const topo::GeocalcCall call;
+    EXPECT_NEAR(topo::CallRad2(1, 0, 0), rad(1), 1e-15);
+    topo::freeGeocalc();
+    EXPECT_EQ(topo::CallRad2(1, 0, 0), 0.0);
+    topo::loadGeocalc();
+    EXPECT_NEAR(topo::CallRad2(2, 0, 0), rad(2), 1e-15);
+  }
+  EXPECT_EQ(log.texts, (std::vector<std::string>{"Нет Function Rad2", "Нет Function Rad2"}));
+}
+
+// Within one parse, or one table or area, each function that it uses is looked up once;
+// a wrapper called on its own still looks its function up at every call.
+TEST_F(NomenclatureState, EachFunctionIsLookedUpOncePerCall) {
+  const auto lookups = [](auto&& call) {
+    const size_t before = topo::geocalcLookups();
+    call();
+    return topo::geocalcLookups() - before;
+  };
+  uint8_t ok = 0;
+  EXPECT_EQ(lookups([&] { topo::ParseNomen(10000, "N-37-144-Б-в-4", ok); }), 1u);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(lookups([&] { topo::ParseNomenLocal(10000, "19-38-А-а-1", ok); }), 1u);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(lookups([] { topo::FillCornerTable(10000); }), 2u);  // Gra2 and Mblxy
+  std::string plane, sphere;
+  EXPECT_EQ(lookups([&] {
+              topo::TrapAreas(plane, sphere, topo::CornerB[0], topo::CornerB[1], topo::CornerL[0],
+                              topo::CornerL[3]);
+            }),
+            1u);
+  EXPECT_EQ(lookups([] {
+              for (int i = 0; i < 3; ++i) topo::CallRad2(i, 0, 0);
+            }),
+            3u);
 }
 
 }  // namespace

@@ -110,14 +110,14 @@ TEST_F(RegionGeo, WithoutGeocalcEveryCornerIsTheFalseEastingAndEachConversionSay
   topo::freeGeocalc();
   sheettest::MessageLog log;
   const topo::DivideMapTexts t = topo::FillDivideMap(rad(52, 20), rad(52), rad(42), rad(41, 30));
-  EXPECT_EQ(log.texts, std::vector<std::string>(4, "Нет Procedure Gra2"));
+  EXPECT_EQ(log.texts, std::vector<std::string>{"Нет Procedure Gra2"});  // once, not per lookup
   EXPECT_EQ(std::vector<std::string>(t.begin(), t.begin() + 3),
             (std::vector<std::string>{" 0", " 0", "0.0"}));
   log.texts.clear();
   const TDn ring = topo::DivideMapRing(t, rad(39));
   EXPECT_EQ(ring, TDn(5, RDn{0, 500000}));
-  EXPECT_EQ(std::count(log.texts.begin(), log.texts.end(), "Нет Function Rad2"), 8);
-  EXPECT_EQ(std::count(log.texts.begin(), log.texts.end(), "Нет Procedure Mblxy"), 4);
+  EXPECT_EQ(std::count(log.texts.begin(), log.texts.end(), "Нет Function Rad2"), 1);
+  EXPECT_EQ(std::count(log.texts.begin(), log.texts.end(), "Нет Procedure Mblxy"), 1);
 }
 
 // The dialogs through the plug-in. Each test has a copy of the plug-in of its own, so

@@ -15,6 +15,7 @@
 
 #include "dvarglob.h"
 #include "files/files.h"
+#include "host_run.h"
 #include "numbers/errors.h"
 #include "sheet_support.h"
 #include "text/text.h"
@@ -365,6 +366,30 @@ TEST_F(OrtFile, AFailedSaveLeavesThePreviousFileAsItWas) {
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir_)) files += entry.exists();
   EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+}
+
+// --- Without Geocalc ---
+
+// The plug-in beside topohost without Geocalc.so, the trapezium opened (offscreen, shot
+// to a PNG): the load failure is said once, then each function that the dialog misses
+// once, instead of once for every conversion of the corners and the 40 strips.
+TEST(TrapeziumAlone, TheLoadFailureAndEachMissingFunctionAreSaidOnce) {
+  const topotest::HostCopy host(topotest::HostCopy::Layout::Flat, {"Sheetdialogs.so"});
+  topotest::RunOptions o;
+  o.args = {"trap", "--shot", "shot.png", "N-37-144", "100000"};
+  o.cwd = host.root().string();
+  o.env = {{"QT_QPA_PLATFORM", "offscreen"}};
+  const topotest::RunResult r = topotest::runProgram(host.program().string(), o);
+  ASSERT_TRUE(r.exited && r.exitCode == 0) << topotest::describe(r);
+  std::vector<std::string> messages;
+  size_t from = 0;
+  for (size_t at; (at = r.out.find("message: ", from)) != std::string::npos; from = at + 1)
+    messages.push_back(r.out.substr(at + 9, r.out.find('\n', at) - at - 9));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Library Geocalc.so fail",
+                                                "Не загружена Geocalc.so", "Нет Function Rad2",
+                                                "Нет Procedure Gra2", "Нет Procedure Mblxy"}))
+      << r.out;
+  EXPECT_TRUE(std::filesystem::exists(host.root() / "shot.png"));
 }
 
 }  // namespace
