@@ -4,29 +4,47 @@
 #include <cmath>
 
 #include "dmatemat.h"
+#include "numbers/numbers.h"
 
 namespace topo::path {
 
 namespace {
 
 // The first index i in [0, count) with first + i * step >= v (count when none); step > 0.
-int64_t firstAtOrAbove(const Progression& p, long double v) {
-  const long double i = std::ceil((v - p.first) / p.step);
+// The quotient's rounding can only lower the index found when v is whole (the next
+// index is then tested as well); where v is padded it stays far within the padding.
+int64_t firstAtOrAbove(const Progression& p, double v) {
+  const double i = std::ceil((v - static_cast<double>(p.first)) / static_cast<double>(p.step));
   if (!(i > 0)) return 0;
   return i >= p.count ? p.count : static_cast<int64_t>(i);
 }
 
 // The last index i with first + i * step <= v, or -1.
-int64_t lastAtOrBelow(const Progression& p, long double v) {
-  const long double i = std::floor((v - p.first) / p.step);
+int64_t lastAtOrBelow(const Progression& p, double v) {
+  const double i = std::floor((v - static_cast<double>(p.first)) / static_cast<double>(p.step));
   if (!(i >= 0)) return -1;
   return i >= p.count ? p.count - 1 : static_cast<int64_t>(i);
 }
 
-// How many of the progression's points lie in [lo, hi].
-long double countIn(const Progression& p, long double lo, long double hi) {
-  const int64_t a = firstAtOrAbove(p, lo), b = lastAtOrBelow(p, hi);
-  return b >= a ? static_cast<long double>(b - a + 1) : 0;
+// Whether Dirug might lay the vector (dx, dy) on the x axis although it is not level:
+// below 0.05" of slope it does, and the direction it gives is then not the vector's.
+// Taken with a wide margin, as only the decision in double relies on it.
+bool snaps(double dx, double dy) {
+  return dy != 0 && std::fabs(dy) < 1e-6 * (std::fabs(dx) + std::fabs(dy));
+}
+
+// Round64 of a value v worked out in double within err of the extended one, when the
+// rounding cannot differ; -1 when it might.
+int64_t roundedClear(double v, double err) {
+  const double r = std::rint(v);
+  return std::fabs(v - r) < 0.5 - err ? static_cast<int64_t>(r) : -1;
+}
+
+// About how many of the progression's points lie in [lo, hi], one more at most: an
+// estimate of work, taken without a division.
+long double countIn(const Progression& p, double lo, double hi, double perStep) {
+  const double from = std::max(lo, double(p.first)), to = std::min(hi, double(p.at(p.count - 1)));
+  return to >= from ? std::floor((to - from) * perStep) + 1 : 0;
 }
 
 }  // namespace
@@ -38,11 +56,13 @@ HatchSweep::HatchSweep(std::span<const RNn> pts, double tol, Progression rows, P
   if (cols_.count <= 1) cols_.step = 1;
 
   const size_t n = pts.size();
+  const double perRow = 1.0 / static_cast<double>(rows_.step);
+  const double perCol = 1.0 / static_cast<double>(cols_.step);
   for (size_t i = 0; i < n; ++i) {
     const RNn a = pts[i], b = pts[i == 0 ? n - 1 : i - 1];
     if (a.Y == b.Y) continue;  // Bounded never counts a level edge
     ring_.push_back({a.X, a.Y, b.X, b.Y, std::min(a.Y, b.Y), std::max(a.Y, b.Y)});
-    work_ += countIn(rows_, ring_.back().lo, ring_.back().hi - 1);
+    work_ += countIn(rows_, ring_.back().lo, ring_.back().hi - 1, perRow);
   }
   std::sort(ring_.begin(), ring_.end(),
             [](const RingEdge& a, const RingEdge& b) { return a.lo < b.lo; });
@@ -54,17 +74,22 @@ HatchSweep::HatchSweep(std::span<const RNn> pts, double tol, Progression rows, P
     const RNn a = pts[j], b = pts[j + 1];
     if (a == b) continue;  // Croiser finds nothing near an edge without a direction
     const double dx = std::fabs(double(b.X) - a.X), dy = std::fabs(double(b.Y) - a.Y);
-    // A point near by Croiser lies within 1.25 tol + 1.25 of the edge, and 2e-6 of the
-    // lengths more, which Dirug's snapping to the axis costs; with room to spare.
-    const double reach = 1.5 * tolerance + 4 + 1e-5 * std::hypot(dx, dy);
+    // A point near by Croiser lies within 1.25 tol + 1.25 of the edge (its distances are
+    // rounded), and 2e-6 of the lengths more, which Dirug's laying of a vector on the axis
+    // costs: a reach of 1.26 tol + 1.5 and 1e-5 of the length holds that.
+    const double reach = 1.26 * tolerance + 1.5 + 1e-5 * (dx + dy);
     const double lo = std::min(a.Y, b.Y) - reach, hi = std::max(a.Y, b.Y) + reach;
-    near_.push_back({j, lo, hi, reach});
+    const double ex = double(b.X) - a.X, ey = double(b.Y) - a.Y;
+    // Dirug's length, without its direction, which is not needed here.
+    const double len = static_cast<double>(
+        std::sqrt(static_cast<long double>(ex) * ex + static_cast<long double>(ey) * ey));
+    near_.push_back({j, lo, hi, reach, ex, ey, 1.0 / len, Round64(len), snaps(ex, ey)});
     // The columns one row can hand to Croiser: the edge's stretch within reach of the
     // row, and the reach on either side.
     double width = dy > 0 ? std::min(dx, (2 * reach + double(rows_.step)) * dx / dy) : dx;
-    width += 2 * reach + 2;
-    const long double cols = std::min<long double>(cols_.count, width / cols_.step + 3);
-    work_ += countIn(rows_, lo, hi) * (1 + cols);
+    width += 2 * reach + 1;
+    const long double cols = std::min<long double>(cols_.count, width * perCol + 3);
+    work_ += countIn(rows_, lo, hi, perRow) * (1 + cols);
   }
   std::sort(near_.begin(), near_.end(),
             [](const NearEdge& a, const NearEdge& b) { return a.lo < b.lo; });
@@ -102,7 +127,7 @@ void HatchSweep::row(int32_t Y) {
     const double x1 = a.X, y1 = a.Y, x2 = b.X, y2 = b.Y, R = g.reach;
     double xa = std::min(x1, x2), xb = std::max(x1, x2);
     if (y1 != y2) {
-      // The part of the edge within R of the row; the unit on each side covers the
+      // The part of the edge within R of the row; half a unit on each side covers the
       // rounding of this double work.
       const double t1 = (Y - R - y1) / (y2 - y1), t2 = (Y + R - y1) / (y2 - y1);
       const double ta = std::max(0.0, std::min(t1, t2)), tb = std::min(1.0, std::max(t1, t2));
@@ -112,9 +137,9 @@ void HatchSweep::row(int32_t Y) {
         xb = std::max(pa, pb);
       }
     }
-    const int64_t from = std::max<int64_t>(0, firstAtOrAbove(cols_, xa - R - 1) - 1);
-    const int64_t to = std::min(cols_.count - 1, lastAtOrBelow(cols_, xb + R + 1) + 1);
-    if (from <= to) spans_.push_back({from, to, g.j});
+    const int64_t from = firstAtOrAbove(cols_, xa - R - 0.5);
+    const int64_t to = lastAtOrBelow(cols_, xb + R + 0.5);
+    if (from <= to) spans_.push_back({from, to, e});
   }
   std::sort(spans_.begin(), spans_.end(),
             [](const Span& a, const Span& b) { return a.from < b.from; });
@@ -143,12 +168,39 @@ void HatchSweep::row(int32_t Y) {
 
 bool HatchSweep::nearAny(int32_t X, int32_t Y, const std::vector<size_t>& open) const {
   for (size_t s : open) {
-    const size_t j = spans_[s].j;
-    bool near = false;
-    Croiser(pts_[j].X, pts_[j].Y, pts_[j + 1].X, pts_[j + 1].Y, X, Y, tol_, near);
-    if (near) return true;
+    if (near(near_[spans_[s].edge], X, Y)) return true;
   }
   return false;
+}
+
+// Croiser(P[j], P[j + 1], (X, Y), tol): its three distances, the foot's from either end
+// and the point's from the line, are |cos(a12 - a1p)| len1p, |cos(a12 + pi - a2p)| len2p
+// and |sin(a12 + pi - a2p)| len2p, each rounded: the dot products of the edge's vector
+// with the point's vectors from the ends, and the cross product, over the length. Dirug's
+// directions are within 5e-16 of the vectors' own (unless it lays one on the axis) and its
+// lengths within 1.2e-16 of theirs, so each extended distance lies within 1.3e-15 of its
+// length of the exact one, and the double one within 4e-16 of it: 1e-14 of the lengths
+// covers both.
+bool HatchSweep::near(const NearEdge& g, int32_t X, int32_t Y) const {
+  const RNn a = pts_[g.j], b = pts_[g.j + 1];
+  // Croiser finds nothing at an end: the end's vector has no direction.
+  if ((X == a.X && Y == a.Y) || (X == b.X && Y == b.Y)) return false;
+  const double px1 = double(X) - a.X, py1 = double(Y) - a.Y;
+  const double px2 = double(X) - b.X, py2 = double(Y) - b.Y;
+  if (!g.snapped && !snaps(px1, py1) && !snaps(px2, py2)) {
+    const double e1 = 1e-14 * (std::fabs(px1) + std::fabs(py1)) + 1e-9;
+    const double e2 = 1e-14 * (std::fabs(px2) + std::fabs(py2)) + 1e-9;
+    const int64_t along1 = roundedClear(std::fabs(g.ex * px1 + g.ey * py1) * g.invLen, e1);
+    const int64_t along2 = roundedClear(std::fabs(g.ex * px2 + g.ey * py2) * g.invLen, e2);
+    const int64_t off = roundedClear(std::fabs(g.ex * py2 - g.ey * px2) * g.invLen, e2);
+    if (along1 >= 0 && along2 >= 0 && off >= 0) {
+      return std::fabs(static_cast<long double>(g.roundedLen - (along1 + along2))) <= tol_ / 2.0L &&
+             off <= tol_;
+    }
+  }
+  bool found = false;
+  Croiser(a.X, a.Y, b.X, b.Y, X, Y, tol_, found);
+  return found;
 }
 
 }  // namespace topo::path

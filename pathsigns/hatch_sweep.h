@@ -11,7 +11,11 @@
 //  - Croiser can only find a point near an edge when the point lies within a reach of it:
 //    its tolerance, the rounding of its four distances, and the snapping of Dirug's
 //    directions to the axis (2.5e-7 of a length). Only the edges within reach of a step
-//    are handed to the unchanged Croiser; the others are provably not near.
+//    are tested, and the others are provably not near. A tested one is decided in double
+//    (Croiser's three distances are rounded dot and cross products of the vectors) where
+//    every value keeps farther from a half than the double work can stray from Croiser's
+//    extended one, and by the unchanged Croiser where not, or where Dirug would lay one of
+//    its vectors on an axis.
 //
 // Rows are walked upwards, so the edges that reach a row are gathered by a sweep.
 #pragma once
@@ -58,14 +62,20 @@ class HatchSweep {
   struct NearEdge {
     size_t j;  // the edge from P[j] to P[j + 1]
     double lo, hi, reach;
+    // What Croiser takes of the edge: Dirug's length, rounded, and its vector; whether
+    // Dirug laid it on an axis, when only Croiser itself can say.
+    double ex, ey, invLen;
+    int64_t roundedLen;
+    bool snapped;
   };
   struct Span {
     int64_t from, to;
-    size_t j;
+    size_t edge;  // in near_
   };
 
   void row(int32_t Y);
   bool nearAny(int32_t X, int32_t Y, const std::vector<size_t>& open) const;
+  bool near(const NearEdge& g, int32_t X, int32_t Y) const;
 
   std::span<const RNn> pts_;
   double tol_;
