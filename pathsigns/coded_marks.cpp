@@ -6,7 +6,9 @@
 #include "dmatemat.h"
 #include "line_elements.h"
 #include "line_notation.h"
+#include "mark_bound.h"
 #include "rect_marks.h"
+#include "vector_table.h"
 
 namespace topo::path {
 
@@ -146,15 +148,18 @@ class CodedWalk {
   Real P;
   int32_t k = 0;
   double D = 0.0, A = 0.0, B = 0.0;
+  // A digitised line's segments come back to the same few vectors.
+  VectorTable vectors_;
 };
 
 void CodedWalk::walk(std::span<const RNn> Pts) {
   for (size_t i = 1; i < Pts.size(); ++i) {
     const Real from = real({Pts[i - 1].X, Pts[i - 1].Y});
     const Point to{Pts[i].X, Pts[i].Y};
-    Dirug(Pts[i - 1].X, Pts[i].X, Pts[i - 1].Y, Pts[i].Y, D, A);
+    Dir u;
+    vectors_.dirug({Pts[i - 1].X, Pts[i - 1].Y}, to, D, A, u);
     if (A == NoDirection) continue;
-    P = i == 1 ? along(from, -(Step / 2.0L), A) : from;
+    P = i == 1 ? along(from, -(Step / 2.0L), u) : from;
     Acc = Acc + D;
     if (Code == 4754) stroke(cv_, rnd(from), rnd(from, Step - L / 2.0L, A));
     B = turn(A, kPi / 2);
@@ -164,7 +169,6 @@ void CodedWalk::walk(std::span<const RNn> Pts) {
       }
       return;
     }
-    const Dir u = dirOf(A);
     while (Acc > 0 && Acc >= Step) {
       const double S = Carry ? Step - (Acc - D) : Step;
       P = along(P, S, u);
@@ -300,7 +304,7 @@ TOPO_EXPORT void PrnOtkos5(topo::Canvas& Canvas, int32_t Code, std::span<const t
                            double Step, double Len) {
   // A step that is not positive would never use up the line. The routine draws only its
   // marks (the chain of squares of code 4754 among them), and marks finer than
-  // marksTooFine allows are left out.
-  if (!(Step > 0) || topo::path::marksTooFine(Step)) return;
+  // marksTooFine allows, or more than kMostMarks of them, are left out.
+  if (!(Step > 0) || topo::path::marksTooFine(Step) || topo::path::tooManyMarks(Pts, Step)) return;
   topo::path::CodedWalk(Canvas, Code, Step, Len).walk(Pts);
 }

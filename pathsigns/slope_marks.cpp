@@ -9,6 +9,8 @@
 #include "dmatemat.h"
 #include "line_elements.h"
 #include "line_notation.h"
+#include "mark_bound.h"
+#include "vector_table.h"
 
 using topo::Canvas;
 using topo::Point;
@@ -36,49 +38,79 @@ const std::initializer_list<int32_t> kDotOddCodes = {850, 1672};
 
 bool isStepUsable(double step) { return step > 0 && std::isfinite(step); }
 
-// The walk that both symbols share: Acc collects the length laid out and not yet used
-// up, Carry says that the first mark of a segment completes a step begun before it. For
-// each segment with a direction, enter(i, A) says whether it is walked (and may draw at
-// its start); mark(P, A) is called at every step and returns false to end the walk.
-// Steps finer than marksTooFine allows hold no marks: the segments are entered and
-// nothing else.
+// The walk that both symbols share, taken a mark at a time: Acc collects the length laid
+// out and not yet used up, Carry says that the first mark of a segment completes a step
+// begun before it. For each segment with a direction, enter(i, A) says whether it is
+// walked (and may draw at its start). Steps finer than marksTooFine allows, or so many
+// that the line would take more than kMostMarks of them, hold no marks: the segments are
+// entered and nothing else.
+class StepWalk {
+ public:
+  // bounded: whether the walk is held to kMostMarks (a walk paired with a bounded one
+  // lays no more marks than it).
+  StepWalk(std::span<const RNn> pts, double step, double acc, bool bounded = true)
+      : pts_(pts),
+        step_(step),
+        Acc(acc),
+        marks_(!marksTooFine(step) && !(bounded && tooManyMarks(pts, step))) {}
+
+  // The next mark P on the segment of direction A; false when the walk is over.
+  template <class Enter>
+  bool next(Real& P, double& A, Enter enter) {
+    while (!over_) {
+      if (inSegment_) {
+        if (Acc > 0 && Acc > step_) {
+          const double T = Carry ? step_ - (Acc - D) : step_;
+          P_ = along(P_, T, u_);
+          P = P_;
+          A = A_;
+          Carry = false;
+          const double before = Acc;
+          Acc = Acc - step_;
+          // A step too small to change Acc would place marks on one spot for ever.
+          if (!(Acc < before)) over_ = true;
+          return true;
+        }
+        if (Acc < step_) Carry = true;
+        inSegment_ = false;
+      }
+      if (i_ >= pts_.size()) break;
+      const size_t i = i_++;
+      segments_.dirug({pts_[i - 1].X, pts_[i - 1].Y}, {pts_[i].X, pts_[i].Y}, D, A_, u_);
+      if (A_ == topo::NoDirection || !enter(i, A_) || !marks_) continue;
+      P_ = real({pts_[i - 1].X, pts_[i - 1].Y});
+      Acc = Acc + D;
+      inSegment_ = true;
+    }
+    over_ = true;
+    return false;
+  }
+  bool next(Real& P, double& A) {
+    return next(P, A, [](size_t, double) { return true; });
+  }
+
+ private:
+  std::span<const RNn> pts_;
+  const double step_;
+  double Acc;
+  const bool marks_;
+  bool Carry = false, inSegment_ = false, over_ = false;
+  size_t i_ = 1;
+  double D = 0.0, A_ = 0.0;
+  Dir u_;
+  Real P_;
+  VectorTable segments_;
+};
+
+// Every mark of the walk to mark(P, A), which returns false to end the walk.
 template <class Enter, class Mark>
 void walkSteps(std::span<const RNn> pts, double step, double Acc, Enter enter, Mark mark) {
-  bool Carry = false;
-  const bool marks = !marksTooFine(step);
-  ShortVectors segments;
-  for (size_t i = 1; i < pts.size(); ++i) {
-    double D = 0.0, A = 0.0;
-    Dir u;
-    segments.dirug({pts[i - 1].X, pts[i - 1].Y}, {pts[i].X, pts[i].Y}, D, A, u);
-    if (A == topo::NoDirection || !enter(i, A) || !marks) continue;
-    Real P = real({pts[i - 1].X, pts[i - 1].Y});
-    Acc = Acc + D;
-    while (Acc > 0 && Acc > step) {
-      const double T = Carry ? step - (Acc - D) : step;
-      P = along(P, T, u);
-      if (!mark(P, A)) return;
-      Carry = false;
-      const double before = Acc;
-      Acc = Acc - step;
-      // A step too small to change Acc would place marks on one spot for ever.
-      if (!(Acc < before)) return;
-    }
-    if (Acc < step) Carry = true;
+  StepWalk walk(pts, step, Acc);
+  Real P;
+  double A = 0.0;
+  while (walk.next(P, A, enter)) {
+    if (!mark(P, A)) return;
   }
-}
-
-// The rounded positions of the marks at every step along pts, at most `most` of them.
-std::vector<Point> stepPoints(std::span<const RNn> pts, double step, size_t most) {
-  std::vector<Point> points;
-  if (most == 0) return points;
-  walkSteps(
-      pts, step, 0.0, [](size_t, double) { return true; },
-      [&](Real P, double) {
-        points.push_back(rnd(P));
-        return points.size() < most;
-      });
-  return points;
 }
 
 // Moves Bottom[0] to where the first bottom segment crosses the perpendicular to the
@@ -175,23 +207,48 @@ TOPO_EXPORT void PrnOtksSkala5(Canvas& Canvas, int32_t Code, std::span<const RNn
     stroke(Canvas, t0, {Bottom[0].X, Bottom[0].Y});
   }
 
-  // The mark counter is a 32-bit integer: no more marks than it can count.
-  const std::vector<Point> tops = stepPoints(Top, S, std::numeric_limits<int32_t>::max());
+  // The marks of the top edge are paired in order with those laid on the bottom edge at
+  // the step that spreads as many over it. Both edges are walked as the marks are drawn,
+  // the top once before to count its marks: the memory taken grows with the vertices, not
+  // with the marks. The mark counter is a 32-bit integer: no more marks than it can count.
+  // The top's marks are laid out before squareStart moves the bottom's first point, so a
+  // top that shares its points with the bottom is walked from a copy.
+  std::vector<RNn> topCopy;
+  if (Top.data() < Bottom.data() + Bottom.size() && Bottom.data() < Top.data() + Top.size()) {
+    topCopy.assign(Top.begin(), Top.end());
+    Top = topCopy;
+  }
+  size_t count = 0;
+  {
+    StepWalk walk(Top, S, 0.0);
+    Real P;
+    double A = 0.0;
+    while (count < static_cast<size_t>(std::numeric_limits<int32_t>::max()) && walk.next(P, A))
+      ++count;
+  }
   squareStart(Top, Bottom);
   const double BLen = lengthOf(Bottom);
-  const double step = tops.empty() ? S : BLen / static_cast<double>(tops.size());
-  // Partners beyond the k-th are never used.
-  std::vector<Point> partners = stepPoints(Bottom, step, tops.size());
-  partners.push_back({Bottom.back().X, Bottom.back().Y});
+  const double step = count == 0 ? S : BLen / static_cast<double>(count);
+  const Point end{Bottom.back().X, Bottom.back().Y};
 
+  StepWalk tops(Top, S, 0.0), partners(Bottom, step, 0.0, false);
+  bool partnered = true;
   // Between two edges about one distance apart the same few vectors come back.
   ShortVectors strokes;
   const SlopeForm form = slopeFormOf(Code);
-  for (size_t j = 0; j < tops.size(); ++j) {
+  for (size_t j = 0; j < count; ++j) {
+    Real P;
+    double A = 0.0;
+    tops.next(P, A);
+    const Point t = rnd(P);
     // A walk that rounding left a point short pairs the remaining marks with the end.
-    const Point b = partners[std::min(j, partners.size() - 1)];
-    const Point t = tops[j];
-    double D = 0.0, A = 0.0;
+    Point b = end;
+    if (partnered && partners.next(P, A)) {
+      b = rnd(P);
+    } else {
+      partnered = false;
+    }
+    double D = 0.0;
     strokes.dirug(t, b, D, A);
     if (A == topo::NoDirection) continue;
     slopeMark(Canvas, form, t, D, A, static_cast<int32_t>(j + 1), V, L);
