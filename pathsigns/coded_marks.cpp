@@ -131,6 +131,9 @@ class CodedWalk {
 
  private:
   void draw(Form form, Real at, int32_t k);
+  // The bar of l to either side of the line at P: Tramvay(P, l, B), and Valik(P, 2l, A,
+  // True), with the directions across the segment kept by its vector.
+  void bar(Real p, double l) { stroke(cv_, seg_->rightAt(p, l), seg_->leftAt(p, l)); }
   // The square of code 4754 at P, its tick to the left half a step on, and, while the
   // line goes on for another step, the stroke to the next square.
   void square();
@@ -150,15 +153,18 @@ class CodedWalk {
   double D = 0.0, A = 0.0, B = 0.0;
   // A digitised line's segments come back to the same few vectors.
   VectorTable vectors_;
+  VectorTable::Kept* seg_ = nullptr;
 };
 
 void CodedWalk::walk(std::span<const RNn> Pts) {
   for (size_t i = 1; i < Pts.size(); ++i) {
     const Real from = real({Pts[i - 1].X, Pts[i - 1].Y});
     const Point to{Pts[i].X, Pts[i].Y};
-    Dir u;
-    vectors_.dirug({Pts[i - 1].X, Pts[i - 1].Y}, to, D, A, u);
-    if (A == NoDirection) continue;
+    seg_ = vectors_.of({Pts[i - 1].X, Pts[i - 1].Y}, to);
+    if (seg_ == nullptr) continue;
+    D = seg_->len;
+    A = seg_->ang;
+    const Dir u = seg_->dir;
     P = i == 1 ? along(from, -(Step / 2.0L), u) : from;
     Acc = Acc + D;
     if (Code == 4754) stroke(cv_, rnd(from), rnd(from, Step - L / 2.0L, A));
@@ -245,16 +251,16 @@ void CodedWalk::draw(Form form, Real at, int32_t k) {
       ring(cv_, at, l);
       break;
     case Form::Bar:
-      Tramvay(cv_, x, y, L, B);
+      bar(at, L);
       break;
     case Form::BarSlanted:
       Valik(cv_, x, y, L, turn(A, kPi / 6), 1);
       break;
     case Form::BarHalf:
-      Valik(cv_, x, y, L, A, 1);
+      bar(at, L / 2.0);
       break;
     case Form::BarHalfOdd:
-      Valik(cv_, x, y, odd ? L / 2.0 : L, A, 1);
+      bar(at, (odd ? L / 2.0 : L) / 2.0);
       break;
     case Form::Wall:
       StenkaPodporn(cv_, x, y, L, A);

@@ -40,8 +40,8 @@ bool isStepUsable(double step) { return step > 0 && std::isfinite(step); }
 
 // The walk that both symbols share, taken a mark at a time: Acc collects the length laid
 // out and not yet used up, Carry says that the first mark of a segment completes a step
-// begun before it. For each segment with a direction, enter(i, A) says whether it is
-// walked (and may draw at its start). Steps finer than marksTooFine allows, or so many
+// begun before it. For each segment with a direction, enter(i, segment) says whether it
+// is walked (and may draw at its start). Steps finer than marksTooFine allows, or so many
 // that the line would take more than kMostMarks of them, hold no marks: the segments are
 // entered and nothing else.
 class StepWalk {
@@ -76,8 +76,11 @@ class StepWalk {
       }
       if (i_ >= pts_.size()) break;
       const size_t i = i_++;
-      segments_.dirug({pts_[i - 1].X, pts_[i - 1].Y}, {pts_[i].X, pts_[i].Y}, D, A_, u_);
-      if (A_ == topo::NoDirection || !enter(i, A_) || !marks_) continue;
+      VectorTable::Kept* seg = segments_.of({pts_[i - 1].X, pts_[i - 1].Y}, {pts_[i].X, pts_[i].Y});
+      if (seg == nullptr || !enter(i, *seg) || !marks_) continue;
+      D = seg->len;
+      A_ = seg->ang;
+      u_ = seg->dir;
       P_ = real({pts_[i - 1].X, pts_[i - 1].Y});
       Acc = Acc + D;
       inSegment_ = true;
@@ -86,8 +89,10 @@ class StepWalk {
     return false;
   }
   bool next(Real& P, double& A) {
-    return next(P, A, [](size_t, double) { return true; });
+    return next(P, A, [](size_t, VectorTable::Kept&) { return true; });
   }
+  // dir(A) of the last mark's segment.
+  const Dir& direction() const { return u_; }
 
  private:
   std::span<const RNn> pts_;
@@ -101,17 +106,6 @@ class StepWalk {
   Real P_;
   VectorTable segments_;
 };
-
-// Every mark of the walk to mark(P, A), which returns false to end the walk.
-template <class Enter, class Mark>
-void walkSteps(std::span<const RNn> pts, double step, double Acc, Enter enter, Mark mark) {
-  StepWalk walk(pts, step, Acc);
-  Real P;
-  double A = 0.0;
-  while (walk.next(P, A, enter)) {
-    if (!mark(P, A)) return;
-  }
-}
 
 // Moves Bottom[0] to where the first bottom segment crosses the perpendicular to the
 // top edge at Top[0], drawn on the right of travel 10 units beyond Bottom[0]'s distance.
@@ -258,24 +252,24 @@ TOPO_EXPORT void PrnOtksSkala5(Canvas& Canvas, int32_t Code, std::span<const RNn
 TOPO_EXPORT void PrnOgrada500(Canvas& Canvas, int32_t Code, std::span<const RNn> Pts, double Step,
                               double L) {
   if (!isStepUsable(Step)) return;
-  double B = 0.0;
+  // Tramvay(P, L, B) with B across the segment walked last, its directions kept by the
+  // segment's vector.
+  VectorTable::Kept across;
+  const auto bar = [&](Real p) { stroke(Canvas, across.rightAt(p, L), across.leftAt(p, L)); };
   bool walked = false;
-  walkSteps(
-      Pts, Step, -Step / 2,
-      [&](size_t i, double A) {
-        if (Pts[i - 1].X < 0 || Pts[i].X < 0) return false;
-        B = turn(A, kPi / 2);
-        walked = true;
-        if (i == 1) Tramvay(Canvas, Pts[0].X, Pts[0].Y, L, B);
-        return true;
-      },
-      [&](Real P, double A) {
-        Tramvay(Canvas, P.x, P.y, L, B);
-        if (Code == 4730) {
-          const Real q = along(P, L, A);
-          Tramvay(Canvas, q.x, q.y, L, B);
-        }
-        return true;
-      });
-  if (walked) Tramvay(Canvas, Pts.back().X, Pts.back().Y, L, B);
+  const auto enter = [&](size_t i, VectorTable::Kept& segment) {
+    if (Pts[i - 1].X < 0 || Pts[i].X < 0) return false;
+    across = segment;
+    walked = true;
+    if (i == 1) bar(real({Pts[0].X, Pts[0].Y}));
+    return true;
+  };
+  StepWalk walk(Pts, Step, -Step / 2);
+  Real P;
+  double A = 0.0;
+  while (walk.next(P, A, enter)) {
+    bar(P);
+    if (Code == 4730) bar(along(P, L, walk.direction()));
+  }
+  if (walked) bar(real({Pts.back().X, Pts.back().Y}));
 }
