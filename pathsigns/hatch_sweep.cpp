@@ -5,6 +5,7 @@
 
 #include "dmatemat.h"
 #include "numbers/numbers.h"
+#include "vector_table.h"
 
 namespace topo::path {
 
@@ -80,9 +81,7 @@ HatchSweep::HatchSweep(std::span<const RNn> pts, double tol, Progression rows, P
     const double reach = 1.26 * tolerance + 1.5 + 1e-5 * (dx + dy);
     const double lo = std::min(a.Y, b.Y) - reach, hi = std::max(a.Y, b.Y) + reach;
     const double ex = double(b.X) - a.X, ey = double(b.Y) - a.Y;
-    // Dirug's length, without its direction, which is not needed here.
-    const double len = static_cast<double>(
-        std::sqrt(static_cast<long double>(ex) * ex + static_cast<long double>(ey) * ey));
+    const double len = dirugLength({a.X, a.Y}, {b.X, b.Y});
     near_.push_back({j, lo, hi, reach, ex, ey, 1.0 / len, Round64(len), snaps(ex, ey)});
     // The columns one row can hand to Croiser: the edge's stretch within reach of the
     // row, and the reach on either side.

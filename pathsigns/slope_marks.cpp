@@ -57,13 +57,35 @@ class StepWalk {
   // The next mark P on the segment of direction A; false when the walk is over.
   template <class Enter>
   bool next(Real& P, double& A, Enter enter) {
+    return advance<true>(P, A, enter);
+  }
+  bool next(Real& P, double& A) {
+    return next(P, A, [](size_t, VectorTable::Kept&) { return true; });
+  }
+  // The count of the walk's marks, up to most: the walk without its positions and
+  // directions, which the count does not depend on (only Dirug's lengths enter it).
+  size_t count(size_t most) {
+    size_t n = 0;
+    Real P;
+    double A = 0.0;
+    while (n < most && advance<false>(P, A, [](size_t, VectorTable::Kept&) { return true; })) ++n;
+    return n;
+  }
+  // dir(A) of the last mark's segment.
+  const Dir& direction() const { return u_; }
+
+ private:
+  template <bool kPlaces, class Enter>
+  bool advance(Real& P, double& A, Enter enter) {
     while (!over_) {
       if (inSegment_) {
         if (Acc > 0 && Acc > step_) {
           const double T = Carry ? step_ - (Acc - D) : step_;
-          P_ = along(P_, T, u_);
-          P = P_;
-          A = A_;
+          if constexpr (kPlaces) {
+            P_ = along(P_, T, u_);
+            P = P_;
+            A = A_;
+          }
           Carry = false;
           const double before = Acc;
           Acc = Acc - step_;
@@ -76,25 +98,25 @@ class StepWalk {
       }
       if (i_ >= pts_.size()) break;
       const size_t i = i_++;
-      VectorTable::Kept* seg = segments_.of({pts_[i - 1].X, pts_[i - 1].Y}, {pts_[i].X, pts_[i].Y});
-      if (seg == nullptr || !enter(i, *seg) || !marks_) continue;
-      D = seg->len;
-      A_ = seg->ang;
-      u_ = seg->dir;
-      P_ = real({pts_[i - 1].X, pts_[i - 1].Y});
+      const Point a{pts_[i - 1].X, pts_[i - 1].Y}, b{pts_[i].X, pts_[i].Y};
+      if constexpr (kPlaces) {
+        VectorTable::Kept* seg = segments_.of(a, b);
+        if (seg == nullptr || !enter(i, *seg) || !marks_) continue;
+        D = seg->len;
+        A_ = seg->ang;
+        u_ = seg->dir;
+        P_ = real(a);
+      } else {
+        if (a == b || !marks_) continue;
+        D = dirugLength(a, b);
+      }
       Acc = Acc + D;
       inSegment_ = true;
     }
     over_ = true;
     return false;
   }
-  bool next(Real& P, double& A) {
-    return next(P, A, [](size_t, VectorTable::Kept&) { return true; });
-  }
-  // dir(A) of the last mark's segment.
-  const Dir& direction() const { return u_; }
 
- private:
   std::span<const RNn> pts_;
   const double step_;
   double Acc;
@@ -212,14 +234,8 @@ TOPO_EXPORT void PrnOtksSkala5(Canvas& Canvas, int32_t Code, std::span<const RNn
     topCopy.assign(Top.begin(), Top.end());
     Top = topCopy;
   }
-  size_t count = 0;
-  {
-    StepWalk walk(Top, S, 0.0);
-    Real P;
-    double A = 0.0;
-    while (count < static_cast<size_t>(std::numeric_limits<int32_t>::max()) && walk.next(P, A))
-      ++count;
-  }
+  const size_t count =
+      StepWalk(Top, S, 0.0).count(static_cast<size_t>(std::numeric_limits<int32_t>::max()));
   squareStart(Top, Bottom);
   const double BLen = lengthOf(Bottom);
   const double step = count == 0 ? S : BLen / static_cast<double>(count);

@@ -10,12 +10,20 @@
 // each formed as turn() forms it.
 #pragma once
 
+#include <cmath>
 #include <utility>
 
 #include "dmatemat.h"
 #include "line_notation.h"
 
 namespace topo::path {
+
+// Dirug's length of the vector from a to b, without its direction.
+inline double dirugLength(Point a, Point b) {
+  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+  return static_cast<double>(
+      std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy));
+}
 
 class VectorTable {
  public:
