@@ -13,6 +13,7 @@
 #include "coded_marks.h"
 #include "dvarglob.h"
 #include "hatching.h"
+#include "line_elements.h"
 #include "slope_marks.h"
 
 namespace {
@@ -44,6 +45,18 @@ TEST(HugeLines, CodedMarksLeaveTheirMarksOut) {
   topo::RecordingCanvas rc;
   PrnOtkos5(rc, 2541, Pts{{0, 0}, {100, 0}}, 12, 4);
   EXPECT_EQ(rc.calls().size(), 2u * 8u);
+}
+
+TEST(HugeLines, RowsOfDotsTooLongAreTheirLine) {
+  // A row of 10^9 units of dots of 1: 2·10^8 dots, drawn as the stroke along the row.
+  topo::RecordingCanvas rc;
+  PrnOtmel(rc, 10, 20, 1e9, 0, 1);
+  EXPECT_EQ(rc.script(), (Script{"moveTo 10 20", "lineTo 1000000010 20"}));
+  // The coded marks that lay a row at each mark (code 2440, a row of 1.5 steps): at a step
+  // of 10^9 on a line of 2·10^9 units, the two rows are each their line.
+  topo::RecordingCanvas coded;
+  PrnOtkos5(coded, 2440, Pts{{0, 0}, {0, 2000000000}}, 1e9, 1);
+  EXPECT_EQ(coded.calls().size(), 2u * 2u);
 }
 
 TEST(HugeLines, FencesDrawTheirEndBarsAndNoMarks) {
