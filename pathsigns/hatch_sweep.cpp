@@ -9,23 +9,23 @@
 
 namespace topo::path {
 
-namespace {
-
 // The first index i in [0, count) with first + i * step >= v (count when none); step > 0.
 // The quotient's rounding can only lower the index found when v is whole (the next
 // index is then tested as well); where v is padded it stays far within the padding.
-int64_t firstAtOrAbove(const Progression& p, double v) {
+int64_t HatchSweep::firstAtOrAbove(const Progression& p, double v) {
   const double i = std::ceil((v - static_cast<double>(p.first)) / static_cast<double>(p.step));
   if (!(i > 0)) return 0;
   return i >= p.count ? p.count : static_cast<int64_t>(i);
 }
 
 // The last index i with first + i * step <= v, or -1.
-int64_t lastAtOrBelow(const Progression& p, double v) {
+int64_t HatchSweep::lastAtOrBelow(const Progression& p, double v) {
   const double i = std::floor((v - static_cast<double>(p.first)) / static_cast<double>(p.step));
   if (!(i >= 0)) return -1;
   return i >= p.count ? p.count - 1 : static_cast<int64_t>(i);
 }
+
+namespace {
 
 // Whether Dirug might lay the vector (dx, dy) on the x axis although it is not level:
 // below 0.05" of slope it does, and the direction it gives is then not the vector's.
@@ -50,15 +50,15 @@ long double countIn(const Progression& p, double lo, double hi, double perStep) 
 
 }  // namespace
 
-HatchSweep::HatchSweep(std::span<const RNn> pts, double tol, Progression rows, Progression cols)
-    : pts_(pts), tol_(tol), rows_(rows), cols_(cols) {
+HatchSweep::HatchSweep(std::span<const RNn> pts, double tol, Progression rows, Progression cols,
+                       bool byColumns)
+    : pts_(pts), tol_(tol), rows_(rows), cols_(cols), byColumns_(byColumns) {
   // A single row or column has no spacing; any positive one serves the index sums.
   if (rows_.count <= 1) rows_.step = 1;
   if (cols_.count <= 1) cols_.step = 1;
 
   const size_t n = pts.size();
   const double perRow = 1.0 / static_cast<double>(rows_.step);
-  const double perCol = 1.0 / static_cast<double>(cols_.step);
   for (size_t i = 0; i < n; ++i) {
     const RNn a = pts[i], b = pts[i == 0 ? n - 1 : i - 1];
     if (a.Y == b.Y) continue;  // Bounded never counts a level edge
@@ -68,35 +68,39 @@ HatchSweep::HatchSweep(std::span<const RNn> pts, double tol, Progression rows, P
   std::sort(ring_.begin(), ring_.end(),
             [](const RingEdge& a, const RingEdge& b) { return a.lo < b.lo; });
 
+  // The lines that gather the near edges, and the points along them.
+  const Progression& lines = byColumns_ ? cols_ : rows_;
+  const Progression& points = byColumns_ ? rows_ : cols_;
+  const double perLine = 1.0 / static_cast<double>(lines.step);
+  const double perPoint = 1.0 / static_cast<double>(points.step);
   // Croiser never finds a point near an edge when the tolerance is negative or no number;
   // a reach worked out for a tolerance of zero still holds every point it can find.
   const double tolerance = tol > 0 ? tol : 0.0;
   for (size_t j = 0; j + 1 < n; ++j) {
     const RNn a = pts[j], b = pts[j + 1];
     if (a == b) continue;  // Croiser finds nothing near an edge without a direction
-    const double dx = std::fabs(double(b.X) - a.X), dy = std::fabs(double(b.Y) - a.Y);
+    const double ex = double(b.X) - a.X, ey = double(b.Y) - a.Y;
     // A point near by Croiser lies within 1.25 tol + 1.25 of the edge (its distances are
     // rounded), and 2e-6 of the lengths more, which Dirug's laying of a vector on the axis
     // costs: a reach of 1.26 tol + 1.5 and 1e-5 of the length holds that.
-    const double reach = 1.26 * tolerance + 1.5 + 1e-5 * (dx + dy);
-    const double lo = std::min(a.Y, b.Y) - reach, hi = std::max(a.Y, b.Y) + reach;
-    const double ex = double(b.X) - a.X, ey = double(b.Y) - a.Y;
+    const double reach = 1.26 * tolerance + 1.5 + 1e-5 * (std::fabs(ex) + std::fabs(ey));
+    const double u1 = byColumns_ ? a.X : a.Y, u2 = byColumns_ ? b.X : b.Y;
+    const double lo = std::min(u1, u2) - reach, hi = std::max(u1, u2) + reach;
     const double len = dirugLength({a.X, a.Y}, {b.X, b.Y});
     near_.push_back({j, lo, hi, reach, ex, ey, 1.0 / len, Round64(len), snaps(ex, ey)});
-    // The columns one row can hand to Croiser: the edge's stretch within reach of the
-    // row, and the reach on either side.
-    double width = dy > 0 ? std::min(dx, (2 * reach + double(rows_.step)) * dx / dy) : dx;
+    // The points one line can hand to Croiser: the edge's stretch within reach of the
+    // line, and the reach on either side.
+    const double du = std::fabs(byColumns_ ? ex : ey), dv = std::fabs(byColumns_ ? ey : ex);
+    double width = du > 0 ? std::min(dv, (2 * reach + double(lines.step)) * dv / du) : dv;
     width += 2 * reach + 1;
-    const long double cols = std::min<long double>(cols_.count, width * perCol + 3);
-    work_ += countIn(rows_, lo, hi, perRow) * (1 + cols);
+    const long double along = std::min<long double>(points.count, width * perPoint + 3);
+    work_ += countIn(lines, lo, hi, perLine) * (1 + along);
   }
   std::sort(near_.begin(), near_.end(),
             [](const NearEdge& a, const NearEdge& b) { return a.lo < b.lo; });
 }
 
-void HatchSweep::row(int32_t Y) {
-  hits_.clear();
-
+void HatchSweep::crossings(int32_t Y) {
   // Bounded's crossings of the row: X counts as inside when an odd number of them lie
   // beyond it. For a whole X, X < cut is X < ceil(cut), kept as an integer.
   while (ringNext_ < ring_.size() && ring_[ringNext_].lo <= Y) ringOpen_.push_back(ringNext_++);
@@ -115,59 +119,47 @@ void HatchSweep::row(int32_t Y) {
     cuts_.push_back(static_cast<int64_t>(std::ceil(cut)));
   }
   std::sort(cuts_.begin(), cuts_.end());
+}
 
-  // The columns that each edge within reach of the row can be near.
-  while (nearNext_ < near_.size() && near_[nearNext_].lo <= Y) nearOpen_.push_back(nearNext_++);
-  std::erase_if(nearOpen_, [&](size_t e) { return near_[e].hi < Y; });
+void HatchSweep::gatherNear(int64_t at) {
+  while (nearNext_ < near_.size() && near_[nearNext_].lo <= at) nearOpen_.push_back(nearNext_++);
+  std::erase_if(nearOpen_, [&](size_t e) { return near_[e].hi < at; });
+  const Progression& points = byColumns_ ? rows_ : cols_;
   spans_.clear();
   for (size_t e : nearOpen_) {
     const NearEdge& g = near_[e];
     const RNn a = pts_[g.j], b = pts_[g.j + 1];
-    const double x1 = a.X, y1 = a.Y, x2 = b.X, y2 = b.Y, R = g.reach;
-    double xa = std::min(x1, x2), xb = std::max(x1, x2);
-    if (y1 != y2) {
-      // The part of the edge within R of the row; half a unit on each side covers the
+    // u across the lines, v along them.
+    const double u1 = byColumns_ ? a.X : a.Y, u2 = byColumns_ ? b.X : b.Y;
+    const double v1 = byColumns_ ? a.Y : a.X, v2 = byColumns_ ? b.Y : b.X, R = g.reach;
+    double va = std::min(v1, v2), vb = std::max(v1, v2);
+    if (u1 != u2) {
+      // The part of the edge within R of the line; half a unit on each side covers the
       // rounding of this double work.
-      const double t1 = (Y - R - y1) / (y2 - y1), t2 = (Y + R - y1) / (y2 - y1);
+      const double t1 = (at - R - u1) / (u2 - u1), t2 = (at + R - u1) / (u2 - u1);
       const double ta = std::max(0.0, std::min(t1, t2)), tb = std::min(1.0, std::max(t1, t2));
       if (ta <= tb) {
-        const double pa = x1 + ta * (x2 - x1), pb = x1 + tb * (x2 - x1);
-        xa = std::min(pa, pb);
-        xb = std::max(pa, pb);
+        const double pa = v1 + ta * (v2 - v1), pb = v1 + tb * (v2 - v1);
+        va = std::min(pa, pb);
+        vb = std::max(pa, pb);
       }
     }
-    const int64_t from = firstAtOrAbove(cols_, xa - R - 0.5);
-    const int64_t to = lastAtOrBelow(cols_, xb + R + 0.5);
+    const int64_t from = firstAtOrAbove(points, va - R - 0.5);
+    const int64_t to = lastAtOrBelow(points, vb + R + 0.5);
     if (from <= to) spans_.push_back({from, to, e});
   }
   std::sort(spans_.begin(), spans_.end(),
             [](const Span& a, const Span& b) { return a.from < b.from; });
-
-  std::vector<size_t>& open = live_;
-  open.clear();
-  size_t crossed = 0, nextSpan = 0;
-  for (int64_t c = 0; c < cols_.count;) {
-    const int64_t X = cols_.at(c);
-    while (crossed < cuts_.size() && cuts_[crossed] <= X) ++crossed;
-    if ((cuts_.size() - crossed) % 2 == 0) {
-      // Outside up to the next crossing.
-      if (crossed == cuts_.size()) break;
-      c = std::max(c + 1, firstAtOrAbove(cols_, cuts_[crossed]));
-      continue;
-    }
-    while (nextSpan < spans_.size() && spans_[nextSpan].from <= c) {
-      if (spans_[nextSpan].to >= c) open.push_back(nextSpan);
-      ++nextSpan;
-    }
-    std::erase_if(open, [&](size_t s) { return spans_[s].to < c; });
-    if (!nearAny(static_cast<int32_t>(X), Y, open)) hits_.push_back(c);
-    ++c;
-  }
 }
 
-bool HatchSweep::nearAny(int32_t X, int32_t Y, const std::vector<size_t>& open) const {
-  for (size_t s : open) {
-    if (near(near_[spans_[s].edge], X, Y)) return true;
+bool HatchSweep::SpanCursor::nearAny(const HatchSweep& s, int64_t i, int32_t X, int32_t Y) {
+  while (next < s.spans_.size() && s.spans_[next].from <= i) {
+    if (s.spans_[next].to >= i) open.push_back(next);
+    ++next;
+  }
+  std::erase_if(open, [&](size_t k) { return s.spans_[k].to < i; });
+  for (size_t k : open) {
+    if (s.near(s.near_[s.spans_[k].edge], X, Y)) return true;
   }
   return false;
 }

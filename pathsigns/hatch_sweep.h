@@ -20,6 +20,7 @@
 // Rows are walked upwards, so the edges that reach a row are gathered by a sweep.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -37,20 +38,55 @@ struct Progression {
 
 class HatchSweep {
  public:
-  HatchSweep(std::span<const RNn> pts, double tol, Progression rows, Progression cols);
+  // byColumns: the near tests are gathered along the columns instead of the rows, for a
+  // hatching whose lines are the columns (the vertical one), so that each line gathers
+  // the edges within reach of it once.
+  HatchSweep(std::span<const RNn> pts, double tol, Progression rows, Progression cols,
+             bool byColumns);
 
   // The work that the sweep would do besides the steps themselves: the edges gathered on
-  // every row and the near-tests of the steps within their reach, counted from the edges'
-  // extents before any row is walked.
+  // every row or column and the near-tests of the steps within their reach, counted from
+  // the edges' extents before any row is walked.
   long double work() const { return work_; }
 
-  // Walks the rows upwards; for row r, inked(r, c) is called for every inked column c, in
-  // increasing c.
+  // Every inked point to inked(r, c): row by row, c rising in a row, or, by columns,
+  // column by column, r rising in a column.
   template <class Inked>
   void walk(Inked inked) {
-    for (int64_t r = 0; r < rows_.count; ++r) {
-      row(static_cast<int32_t>(rows_.at(r)));
-      for (int64_t c : hits_) inked(r, c);
+    if (!byColumns_) {
+      for (int64_t r = 0; r < rows_.count; ++r) {
+        const int32_t Y = static_cast<int32_t>(rows_.at(r));
+        crossings(Y);
+        gatherNear(Y);
+        SpanCursor near;
+        insideColumns([&](int64_t c) {
+          const int32_t X = static_cast<int32_t>(cols_.at(c));
+          if (!near.nearAny(*this, c, X, Y)) inked(r, c);
+        });
+      }
+      return;
+    }
+    // Bounded's side of every step, row by row, one bit each (at most 2^26 of them),
+    // then the near tests line by line.
+    const int64_t R = rows_.count;
+    std::vector<uint64_t> inside(static_cast<size_t>((R * cols_.count + 63) / 64));
+    for (int64_t r = 0; r < R; ++r) {
+      crossings(static_cast<int32_t>(rows_.at(r)));
+      insideColumns([&](int64_t c) {
+        const uint64_t bit = static_cast<uint64_t>(c * R + r);
+        inside[bit / 64] |= uint64_t{1} << (bit % 64);
+      });
+    }
+    for (int64_t c = 0; c < cols_.count; ++c) {
+      const int32_t X = static_cast<int32_t>(cols_.at(c));
+      gatherNear(X);
+      SpanCursor near;
+      for (int64_t r = 0; r < R; ++r) {
+        const uint64_t bit = static_cast<uint64_t>(c * R + r);
+        if (!(inside[bit / 64] >> (bit % 64) & 1)) continue;
+        const int32_t Y = static_cast<int32_t>(rows_.at(r));
+        if (!near.nearAny(*this, r, X, Y)) inked(r, c);
+      }
     }
   }
 
@@ -61,6 +97,7 @@ class HatchSweep {
   };
   struct NearEdge {
     size_t j;  // the edge from P[j] to P[j + 1]
+    // Its extent, with the reach, across the lines that gather it.
     double lo, hi, reach;
     // What Croiser takes of the edge: Dirug's length, rounded, and its vector; whether
     // Dirug laid it on an axis, when only Croiser itself can say.
@@ -68,25 +105,55 @@ class HatchSweep {
     int64_t roundedLen;
     bool snapped;
   };
+  // The indices along the line that an edge within reach can be near.
   struct Span {
     int64_t from, to;
     size_t edge;  // in near_
   };
+  // The spans that hold an index, for indices that rise.
+  struct SpanCursor {
+    size_t next = 0;
+    std::vector<size_t> open;
+    bool nearAny(const HatchSweep& s, int64_t i, int32_t X, int32_t Y);
+  };
 
-  void row(int32_t Y);
-  bool nearAny(int32_t X, int32_t Y, const std::vector<size_t>& open) const;
+  // Bounded's crossings of the row Y, sorted, into cuts_.
+  void crossings(int32_t Y);
+  // f(c) for every column that the crossings count inside, c rising.
+  template <class F>
+  void insideColumns(F f) {
+    size_t crossed = 0;
+    for (int64_t c = 0; c < cols_.count;) {
+      const int64_t X = cols_.at(c);
+      while (crossed < cuts_.size() && cuts_[crossed] <= X) ++crossed;
+      if ((cuts_.size() - crossed) % 2 == 0) {
+        // Outside up to the next crossing.
+        if (crossed == cuts_.size()) break;
+        c = std::max(c + 1, firstAtOrAbove(cols_, static_cast<double>(cuts_[crossed])));
+        continue;
+      }
+      f(c);
+      ++c;
+    }
+  }
+  // The edges within reach of the line at `at` (a row's y, or by columns a column's x),
+  // as spans over the line's points, into spans_.
+  void gatherNear(int64_t at);
   bool near(const NearEdge& g, int32_t X, int32_t Y) const;
+
+  static int64_t firstAtOrAbove(const Progression& p, double v);
+  static int64_t lastAtOrBelow(const Progression& p, double v);
 
   std::span<const RNn> pts_;
   double tol_;
   Progression rows_, cols_;
+  bool byColumns_;
   std::vector<RingEdge> ring_;  // by lo
   std::vector<NearEdge> near_;  // by lo
   size_t ringNext_ = 0, nearNext_ = 0;
-  std::vector<size_t> ringOpen_, nearOpen_, live_;
+  std::vector<size_t> ringOpen_, nearOpen_;
   std::vector<int64_t> cuts_;
   std::vector<Span> spans_;
-  std::vector<int64_t> hits_;
   long double work_ = 0;
 };
 

@@ -87,31 +87,16 @@ TOPO_EXPORT void PrnNeft(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, d
   if (rises(across.first, across.step, across.count) &&
       rises(along.first, along.step, along.count)) {
     // Rows run along x, as Bounded looks along them: for horizontal hatching a row is a
-    // line, walked and drawn a row at a time; for vertical hatching a row holds the same
-    // step of every line, so the inked steps are gathered first and drawn line by line.
-    topo::path::HatchSweep sweep(Pts, tol, vertical ? along : across, vertical ? across : along);
+    // line; for vertical hatching a row holds the same step of every line, and the walk
+    // hands the steps over line by line.
+    topo::path::HatchSweep sweep(Pts, tol, vertical ? along : across, vertical ? across : along,
+                                 vertical);
     if (sweep.work() > kMostSteps) return;
-    if (!vertical) {
-      sweep.walk([&](int64_t r, int64_t c) {
-        const int32_t to = static_cast<int32_t>(along.at(c));
-        draw(static_cast<int32_t>(across.at(r)), to - s, to);
-      });
-      return;
-    }
-    // One bit a step, at most kMostSteps of them: line by line, step by step.
-    std::vector<uint64_t> inked(static_cast<size_t>((lines * steps + 63) / 64));
-    sweep.walk([&](int64_t k, int64_t l) {
-      const uint64_t bit = static_cast<uint64_t>(l * steps + k);
-      inked[bit / 64] |= uint64_t{1} << (bit % 64);
+    sweep.walk([&](int64_t r, int64_t c) {
+      const int64_t line = vertical ? c : r, step = vertical ? r : c;
+      const int32_t to = static_cast<int32_t>(along.at(step));
+      draw(static_cast<int32_t>(across.at(line)), to - s, to);
     });
-    for (int64_t l = 0; l < lines; ++l) {
-      for (int64_t k = 0; k < steps; ++k) {
-        const uint64_t bit = static_cast<uint64_t>(l * steps + k);
-        if (!(inked[bit / 64] >> (bit % 64) & 1)) continue;
-        const int32_t to = static_cast<int32_t>(along.at(k));
-        draw(static_cast<int32_t>(across.at(l)), to - s, to);
-      }
-    }
     return;
   }
 
