@@ -86,8 +86,7 @@ HatchSweep::HatchSweep(std::span<const RNn> pts, double tol, Progression rows, P
     const double reach = 1.26 * tolerance + 1.5 + 1e-5 * (std::fabs(ex) + std::fabs(ey));
     const double u1 = byColumns_ ? a.X : a.Y, u2 = byColumns_ ? b.X : b.Y;
     const double lo = std::min(u1, u2) - reach, hi = std::max(u1, u2) + reach;
-    const double len = dirugLength({a.X, a.Y}, {b.X, b.Y});
-    near_.push_back({j, lo, hi, reach, ex, ey, 1.0 / len, Round64(len), snaps(ex, ey)});
+    near_.push_back({j, lo, hi, reach, ex, ey});
     // The points one line can hand to Croiser: the edge's stretch within reach of the
     // line, and the reach on either side.
     const double du = std::fabs(byColumns_ ? ex : ey), dv = std::fabs(byColumns_ ? ey : ex);
@@ -96,8 +95,10 @@ HatchSweep::HatchSweep(std::span<const RNn> pts, double tol, Progression rows, P
     const long double along = std::min<long double>(points.count, width * perPoint + 3);
     work_ += countIn(lines, lo, hi, perLine) * (1 + along);
   }
-  std::sort(near_.begin(), near_.end(),
-            [](const NearEdge& a, const NearEdge& b) { return a.lo < b.lo; });
+  nearOrder_.resize(near_.size());
+  for (size_t e = 0; e < near_.size(); ++e) nearOrder_[e] = static_cast<uint32_t>(e);
+  std::sort(nearOrder_.begin(), nearOrder_.end(),
+            [&](uint32_t a, uint32_t b) { return near_[a].lo < near_[b].lo; });
 }
 
 void HatchSweep::crossings(int32_t Y) {
@@ -122,7 +123,8 @@ void HatchSweep::crossings(int32_t Y) {
 }
 
 void HatchSweep::gatherNear(int64_t at) {
-  while (nearNext_ < near_.size() && near_[nearNext_].lo <= at) nearOpen_.push_back(nearNext_++);
+  while (nearNext_ < nearOrder_.size() && near_[nearOrder_[nearNext_]].lo <= at)
+    nearOpen_.push_back(nearOrder_[nearNext_++]);
   std::erase_if(nearOpen_, [&](size_t e) { return near_[e].hi < at; });
   const Progression& points = byColumns_ ? rows_ : cols_;
   spans_.clear();
@@ -152,7 +154,7 @@ void HatchSweep::gatherNear(int64_t at) {
             [](const Span& a, const Span& b) { return a.from < b.from; });
 }
 
-bool HatchSweep::SpanCursor::nearAny(const HatchSweep& s, int64_t i, int32_t X, int32_t Y) {
+bool HatchSweep::SpanCursor::nearAny(HatchSweep& s, int64_t i, int32_t X, int32_t Y) {
   while (next < s.spans_.size() && s.spans_[next].from <= i) {
     if (s.spans_[next].to >= i) open.push_back(next);
     ++next;
@@ -172,8 +174,16 @@ bool HatchSweep::SpanCursor::nearAny(const HatchSweep& s, int64_t i, int32_t X, 
 // lengths within 1.2e-16 of theirs, so each extended distance lies within 1.3e-15 of its
 // length of the exact one, and the double one within 4e-16 of it: 1e-14 of the lengths
 // covers both.
-bool HatchSweep::near(const NearEdge& g, int32_t X, int32_t Y) const {
+bool HatchSweep::near(NearEdge& g, int32_t X, int32_t Y) const {
   const RNn a = pts_[g.j], b = pts_[g.j + 1];
+  if (!g.measured) {
+    // Dirug's length, taken for the edges that come within reach of a step only.
+    const double len = dirugLength({a.X, a.Y}, {b.X, b.Y});
+    g.invLen = 1.0 / len;
+    g.roundedLen = Round64(len);
+    g.snapped = snaps(g.ex, g.ey);
+    g.measured = true;
+  }
   // Croiser finds nothing at an end: the end's vector has no direction.
   if ((X == a.X && Y == a.Y) || (X == b.X && Y == b.Y)) return false;
   const double px1 = double(X) - a.X, py1 = double(Y) - a.Y;

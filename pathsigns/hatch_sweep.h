@@ -21,6 +21,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -81,11 +82,17 @@ class HatchSweep {
       const int32_t X = static_cast<int32_t>(cols_.at(c));
       gatherNear(X);
       SpanCursor near;
-      for (int64_t r = 0; r < R; ++r) {
-        const uint64_t bit = static_cast<uint64_t>(c * R + r);
-        if (!(inside[bit / 64] >> (bit % 64) & 1)) continue;
-        const int32_t Y = static_cast<int32_t>(rows_.at(r));
-        if (!near.nearAny(*this, r, X, Y)) inked(r, c);
+      // The set bits of the column, word by word.
+      const uint64_t first = static_cast<uint64_t>(c * R), end = first + static_cast<uint64_t>(R);
+      for (uint64_t w = first / 64; w * 64 < end; ++w) {
+        uint64_t bits = inside[w];
+        if (w * 64 < first) bits &= ~uint64_t{0} << (first - w * 64);
+        if (end - w * 64 < 64) bits &= (uint64_t{1} << (end - w * 64)) - 1;
+        for (; bits != 0; bits &= bits - 1) {
+          const int64_t r = static_cast<int64_t>(w * 64 + std::countr_zero(bits) - first);
+          const int32_t Y = static_cast<int32_t>(rows_.at(r));
+          if (!near.nearAny(*this, r, X, Y)) inked(r, c);
+        }
       }
     }
   }
@@ -101,9 +108,10 @@ class HatchSweep {
     double lo, hi, reach;
     // What Croiser takes of the edge: Dirug's length, rounded, and its vector; whether
     // Dirug laid it on an axis, when only Croiser itself can say.
-    double ex, ey, invLen;
-    int64_t roundedLen;
-    bool snapped;
+    double ex, ey;
+    double invLen = 0;
+    int64_t roundedLen = 0;
+    bool snapped = false, measured = false;
   };
   // The indices along the line that an edge within reach can be near.
   struct Span {
@@ -114,7 +122,7 @@ class HatchSweep {
   struct SpanCursor {
     size_t next = 0;
     std::vector<size_t> open;
-    bool nearAny(const HatchSweep& s, int64_t i, int32_t X, int32_t Y);
+    bool nearAny(HatchSweep& s, int64_t i, int32_t X, int32_t Y);
   };
 
   // Bounded's crossings of the row Y, sorted, into cuts_.
@@ -139,7 +147,7 @@ class HatchSweep {
   // The edges within reach of the line at `at` (a row's y, or by columns a column's x),
   // as spans over the line's points, into spans_.
   void gatherNear(int64_t at);
-  bool near(const NearEdge& g, int32_t X, int32_t Y) const;
+  bool near(NearEdge& g, int32_t X, int32_t Y) const;
 
   static int64_t firstAtOrAbove(const Progression& p, double v);
   static int64_t lastAtOrBelow(const Progression& p, double v);
@@ -149,7 +157,8 @@ class HatchSweep {
   Progression rows_, cols_;
   bool byColumns_;
   std::vector<RingEdge> ring_;  // by lo
-  std::vector<NearEdge> near_;  // by lo
+  std::vector<NearEdge> near_;
+  std::vector<uint32_t> nearOrder_;  // near_ by lo
   size_t ringNext_ = 0, nearNext_ = 0;
   std::vector<size_t> ringOpen_, nearOpen_;
   std::vector<int64_t> cuts_;
