@@ -159,6 +159,30 @@ double lengthOf(std::span<const RNn> pts) {
   return BLen;
 }
 
+// The widest that a point of one edge can be from a point of the other: the diagonal of
+// the box around both.
+long double widest(std::span<const RNn> a, std::span<const RNn> b) {
+  long double xmin = a[0].X, xmax = a[0].X, ymin = a[0].Y, ymax = a[0].Y;
+  for (std::span<const RNn> edge : {a, b}) {
+    for (const RNn& p : edge) {
+      xmin = std::min<long double>(xmin, p.X);
+      xmax = std::max<long double>(xmax, p.X);
+      ymin = std::min<long double>(ymin, p.Y);
+      ymax = std::max<long double>(ymax, p.Y);
+    }
+  }
+  return std::hypot(xmax - xmin, ymax - ymin);
+}
+
+// The canvas calls of PrnOtmel(P, D, A, V): its count of dots, or the one stroke of a row
+// too fine or too long.
+long double dotsOfRow(double D, double V) {
+  if (!(D > 0 && V > 0)) return 0;
+  const double N = static_cast<double>(D / (5.0L * V));
+  if (tooFine(N, D) || N > kMostMarks) return 2;
+  return std::max<long double>(0, std::rint(static_cast<long double>(N)));
+}
+
 // The forms of the marks, in the order in which the code lists are asked.
 enum class SlopeForm : uint8_t { Triangle, Dots, TickHalfOdd, DotTickOdd, Tick };
 
@@ -241,28 +265,47 @@ TOPO_EXPORT void PrnOtksSkala5(Canvas& Canvas, int32_t Code, std::span<const RNn
   const double step = count == 0 ? S : BLen / static_cast<double>(count);
   const Point end{Bottom.back().X, Bottom.back().Y};
 
-  StepWalk tops(Top, S, 0.0), partners(Bottom, step, 0.0, false);
-  bool partnered = true;
-  // Between two edges about one distance apart the same few vectors come back.
-  ShortVectors strokes;
-  const SlopeForm form = slopeFormOf(Code);
-  for (size_t j = 0; j < count; ++j) {
-    Real P;
-    double A = 0.0;
-    tops.next(P, A);
-    const Point t = rnd(P);
-    // A walk that rounding left a point short pairs the remaining marks with the end.
-    Point b = end;
-    if (partnered && partners.next(P, A)) {
-      b = rnd(P);
-    } else {
-      partnered = false;
+  // Every mark to mark(k, t, D, A), in order: the two edges walked side by side.
+  const auto pairs = [&](auto mark) {
+    StepWalk tops(Top, S, 0.0), partners(Bottom, step, 0.0, false);
+    bool partnered = true;
+    // Between two edges about one distance apart the same few vectors come back.
+    ShortVectors strokes;
+    for (size_t j = 0; j < count; ++j) {
+      Real P;
+      double A = 0.0;
+      tops.next(P, A);
+      const Point t = rnd(P);
+      // A walk that rounding left a point short pairs the remaining marks with the end.
+      Point b = end;
+      if (partnered && partners.next(P, A)) {
+        b = rnd(P);
+      } else {
+        partnered = false;
+      }
+      double D = 0.0;
+      strokes.dirug(t, b, D, A);
+      if (A == topo::NoDirection) continue;
+      if (!mark(static_cast<int32_t>(j + 1), t, D, A)) return;
     }
-    double D = 0.0;
-    strokes.dirug(t, b, D, A);
-    if (A == topo::NoDirection) continue;
-    slopeMark(Canvas, form, t, D, A, static_cast<int32_t>(j + 1), V, L);
+  };
+  const SlopeForm form = slopeFormOf(Code);
+  // Each dotted mark is a row of about D / 5V dots: edges far apart make rows of millions.
+  // Where the widest the edges can be apart would allow more than kMostMarks dots in all,
+  // the rows are counted first, and more than that leave the marks out.
+  if (form == SlopeForm::Dots &&
+      static_cast<long double>(count) * (widest(Top, Bottom) / (5.0L * V) + 2) > kMostMarks) {
+    long double dots = 0;
+    pairs([&](int32_t, Point, double D, double) {
+      dots += dotsOfRow(D, V);
+      return dots <= kMostMarks;
+    });
+    if (dots > kMostMarks) return;
   }
+  pairs([&](int32_t k, Point t, double D, double A) {
+    slopeMark(Canvas, form, t, D, A, k, V, L);
+    return true;
+  });
 }
 
 TOPO_EXPORT void PrnOgrada500(Canvas& Canvas, int32_t Code, std::span<const RNn> Pts, double Step,

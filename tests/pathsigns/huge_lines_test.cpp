@@ -95,6 +95,21 @@ TEST(HugeLines, SlopeMarksDrawTheTopEdgeAndNoMarks) {
   EXPECT_EQ(edge.calls().size(), 2u * 4u + 2u);
 }
 
+TEST(HugeLines, SlopeDotsBetweenFarEdgesAreLeftOut) {
+  // Code 2441 lays a row of D / 10 dots (V = S / 5 = 2) from each mark towards the bottom
+  // edge. 10^8 units apart, 10^4 rows of 10^7 dots each: the marks are left out, the
+  // stroke between the first points stays.
+  topo::RecordingCanvas rc;
+  Pts far = {{0, 100000000}, {100000, 100000000}};
+  PrnOtksSkala5(rc, 2441, Pts{{0, 0}, {100000, 0}}, far, 10, 8);
+  EXPECT_EQ(rc.script(), (Script{"moveTo 0 0", "lineTo 0 100000000"}));
+  // 1000 units apart: 99 marks (at x = 10 .. 990) of 100 dots each, and that stroke.
+  topo::RecordingCanvas near;
+  Pts below = {{0, 1000}, {1000, 1000}};
+  PrnOtksSkala5(near, 2441, Pts{{0, 0}, {1000, 0}}, below, 10, 8);
+  EXPECT_EQ(near.calls().size(), 2u + 99u * 100u);
+}
+
 // A comb of a million vertices whose teeth run the outline's whole height: every hatch
 // line crosses every tooth, 10^6 edges on each of 100 lines.
 Pts comb(int teeth, int32_t height) {
