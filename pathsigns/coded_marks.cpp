@@ -157,6 +157,11 @@ class CodedWalk {
 };
 
 void CodedWalk::walk(std::span<const RNn> Pts) {
+  // A row of dots at every mark: a row of 1.5 steps of dots of L is as many canvas calls
+  // as rowCalls says, the same at every mark.
+  if (form_ == Form::DotRow &&
+      (marksAlong(Pts, Step) + 1) * rowCalls(static_cast<double>(1.5L * Step), L) > kMostMarks)
+    return;
   for (size_t i = 1; i < Pts.size(); ++i) {
     const Real from = real({Pts[i - 1].X, Pts[i - 1].Y});
     const Point to{Pts[i].X, Pts[i].Y};

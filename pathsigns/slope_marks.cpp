@@ -174,15 +174,6 @@ long double widest(std::span<const RNn> a, std::span<const RNn> b) {
   return std::hypot(xmax - xmin, ymax - ymin);
 }
 
-// The canvas calls of PrnOtmel(P, D, A, V): its count of dots, or the one stroke of a row
-// too fine or too long.
-long double dotsOfRow(double D, double V) {
-  if (!(D > 0 && V > 0)) return 0;
-  const double N = static_cast<double>(D / (5.0L * V));
-  if (tooFine(N, D) || N > kMostMarks) return 2;
-  return std::max<long double>(0, std::rint(static_cast<long double>(N)));
-}
-
 // The forms of the marks, in the order in which the code lists are asked.
 enum class SlopeForm : uint8_t { Triangle, Dots, TickHalfOdd, DotTickOdd, Tick };
 
@@ -297,7 +288,7 @@ TOPO_EXPORT void PrnOtksSkala5(Canvas& Canvas, int32_t Code, std::span<const RNn
       static_cast<long double>(count) * (widest(Top, Bottom) / (5.0L * V) + 2) > kMostMarks) {
     long double dots = 0;
     pairs([&](int32_t, Point, double D, double) {
-      dots += dotsOfRow(D, V);
+      dots += rowCalls(D, V);
       return dots <= kMostMarks;
     });
     if (dots > kMostMarks) return;

@@ -59,6 +59,18 @@ TEST(HugeLines, RowsOfDotsTooLongAreTheirLine) {
   EXPECT_EQ(coded.calls().size(), 2u * 2u);
 }
 
+TEST(HugeLines, CodedRowsOfDotsTooManyInAllAreLeftOut) {
+  // Code 2440 lays a row of 1.5 steps of dots of L at every mark: 3000 dots at a step of
+  // 10^4 and L = 1. On 3·10^8 units, 30 000 rows: 9·10^7 dots, left out.
+  topo::RecordingCanvas rc;
+  PrnOtkos5(rc, 2440, Pts{{0, 0}, {300000000, 0}}, 10000, 1);
+  EXPECT_TRUE(rc.calls().empty());
+  // On 3·10^4 units, three rows (at x = 5000, 15 000, 25 000) of 3000 dots.
+  topo::RecordingCanvas few;
+  PrnOtkos5(few, 2440, Pts{{0, 0}, {30000, 0}}, 10000, 1);
+  EXPECT_EQ(few.calls().size(), 3u * 3000u);
+}
+
 TEST(HugeLines, FencesDrawTheirEndBarsAndNoMarks) {
   // Ten units inside the range, so that the bars across the ends stay within it.
   const int32_t m = kMax - 10;
