@@ -117,7 +117,11 @@ void HatchSweep::crossings(int32_t Y) {
     const int32_t span =
         static_cast<int32_t>(static_cast<uint32_t>(g.yj) - static_cast<uint32_t>(g.yi));
     const long double cut = static_cast<long double>(product) / span + g.xi;
-    cuts_.push_back(static_cast<int64_t>(std::ceil(cut)));
+    // ceil(cut), from the nearest whole number: the extended ceil and the conversion to an
+    // integer both switch the x87 rounding mode, which costs more than the rest together.
+    // |cut| < 2^33, so the whole number converts exactly through a double.
+    const long double whole = std::rint(cut);
+    cuts_.push_back(static_cast<int64_t>(static_cast<double>(whole)) + (whole < cut ? 1 : 0));
   }
   std::sort(cuts_.begin(), cuts_.end());
 }
