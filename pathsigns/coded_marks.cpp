@@ -6,7 +6,9 @@
 #include "dmatemat.h"
 #include "line_elements.h"
 #include "line_notation.h"
+#include "mark_bound.h"
 #include "rect_marks.h"
+#include "vector_table.h"
 
 namespace topo::path {
 
@@ -129,6 +131,9 @@ class CodedWalk {
 
  private:
   void draw(Form form, Real at, int32_t k);
+  // The bar of l to either side of the line at P: Tramvay(P, l, B), and Valik(P, 2l, A,
+  // True), with the directions across the segment kept by its vector.
+  void bar(Real p, double l) { stroke(cv_, seg_->rightAt(p, l), seg_->leftAt(p, l)); }
   // The square of code 4754 at P, its tick to the left half a step on, and, while the
   // line goes on for another step, the stroke to the next square.
   void square();
@@ -146,15 +151,26 @@ class CodedWalk {
   Real P;
   int32_t k = 0;
   double D = 0.0, A = 0.0, B = 0.0;
+  // A digitised line's segments come back to the same few vectors.
+  VectorTable vectors_;
+  VectorTable::Kept* seg_ = nullptr;
 };
 
 void CodedWalk::walk(std::span<const RNn> Pts) {
+  // A row of dots at every mark: a row of 1.5 steps of dots of L is as many canvas calls
+  // as rowCalls says, the same at every mark.
+  if (form_ == Form::DotRow &&
+      (marksAlong(Pts, Step) + 1) * rowCalls(static_cast<double>(1.5L * Step), L) > kMostMarks)
+    return;
   for (size_t i = 1; i < Pts.size(); ++i) {
     const Real from = real({Pts[i - 1].X, Pts[i - 1].Y});
     const Point to{Pts[i].X, Pts[i].Y};
-    Dirug(Pts[i - 1].X, Pts[i].X, Pts[i - 1].Y, Pts[i].Y, D, A);
-    if (A == NoDirection) continue;
-    P = i == 1 ? along(from, -(Step / 2.0L), A) : from;
+    seg_ = vectors_.of({Pts[i - 1].X, Pts[i - 1].Y}, to);
+    if (seg_ == nullptr) continue;
+    D = seg_->len;
+    A = seg_->ang;
+    const Dir u = seg_->dir;
+    P = i == 1 ? along(from, -(Step / 2.0L), u) : from;
     Acc = Acc + D;
     if (Code == 4754) stroke(cv_, rnd(from), rnd(from, Step - L / 2.0L, A));
     B = turn(A, kPi / 2);
@@ -164,7 +180,6 @@ void CodedWalk::walk(std::span<const RNn> Pts) {
       }
       return;
     }
-    const Dir u = dirOf(A);
     while (Acc > 0 && Acc >= Step) {
       const double S = Carry ? Step - (Acc - D) : Step;
       P = along(P, S, u);
@@ -241,16 +256,16 @@ void CodedWalk::draw(Form form, Real at, int32_t k) {
       ring(cv_, at, l);
       break;
     case Form::Bar:
-      Tramvay(cv_, x, y, L, B);
+      bar(at, L);
       break;
     case Form::BarSlanted:
       Valik(cv_, x, y, L, turn(A, kPi / 6), 1);
       break;
     case Form::BarHalf:
-      Valik(cv_, x, y, L, A, 1);
+      bar(at, L / 2.0);
       break;
     case Form::BarHalfOdd:
-      Valik(cv_, x, y, odd ? L / 2.0 : L, A, 1);
+      bar(at, (odd ? L / 2.0 : L) / 2.0);
       break;
     case Form::Wall:
       StenkaPodporn(cv_, x, y, L, A);
@@ -300,7 +315,7 @@ TOPO_EXPORT void PrnOtkos5(topo::Canvas& Canvas, int32_t Code, std::span<const t
                            double Step, double Len) {
   // A step that is not positive would never use up the line. The routine draws only its
   // marks (the chain of squares of code 4754 among them), and marks finer than
-  // marksTooFine allows are left out.
-  if (!(Step > 0) || topo::path::marksTooFine(Step)) return;
+  // marksTooFine allows, or more than kMostMarks of them, are left out.
+  if (!(Step > 0) || topo::path::marksTooFine(Step) || topo::path::tooManyMarks(Pts, Step)) return;
   topo::path::CodedWalk(Canvas, Code, Step, Len).walk(Pts);
 }

@@ -1,8 +1,10 @@
 #include "hatching.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "dmatemat.h"
+#include "hatch_sweep.h"
 #include "numbers/numbers.h"
 
 namespace {
@@ -27,12 +29,20 @@ int64_t countOver(int32_t lo, int32_t hi, int32_t step) {
   return topo::Round64(side / step) + 1;
 }
 
-// The most steps that one outline is hatched with. Each step tests the outline's every
-// edge; an outline that would take more (a box the size of the 32-bit plane at a step of
-// a few units takes about 10^17) is left without hatching rather than hatched for days.
-// A sheet of A0 at 600 dots to the inch, hatched at steps of 2 every 10 units, takes
-// about 3·10^7.
+// The most steps that one outline is hatched with, and the most work besides them that
+// finding the inked ones may take. A box the size of the 32-bit plane at a step of a few
+// units takes about 10^17 steps, and an outline of a million vertices would be tested a
+// million times at every step: such outlines are left without hatching rather than
+// hatched for days. A sheet of A0 at 600 dots to the inch, hatched at steps of 2 every
+// 10 units, takes about 3·10^7 steps.
 constexpr long double kMostSteps = 1 << 26;
+
+// Whether count points from first at the spacing step stay within 32 bits, so that the
+// walk never wraps and its points rise.
+bool rises(int64_t first, int64_t step, int64_t count) {
+  const int64_t last = first + (count - 1) * step;
+  return first >= INT32_MIN && first <= INT32_MAX && last >= INT32_MIN && last <= INT32_MAX;
+}
 
 }  // namespace
 
@@ -61,6 +71,39 @@ TOPO_EXPORT void PrnNeft(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, d
   if (lines < 1 || steps < 1) return;
   if (static_cast<long double>(lines) * steps > kMostSteps) return;
 
+  const auto draw = [&](int32_t w, int32_t from, int32_t to) {
+    if (vertical) {
+      Canvas.moveTo(w, from);
+      Canvas.lineTo(w, to);
+    } else {
+      Canvas.moveTo(from, w);
+      Canvas.lineTo(to, w);
+    }
+  };
+
+  // The lines and their steps, as the walk lays them: line l at wmin + l t, step k ending
+  // at umin + (k + 1) s.
+  const topo::path::Progression across{wmin, t, lines}, along{int64_t{umin} + s, s, steps};
+  if (rises(across.first, across.step, across.count) &&
+      rises(along.first, along.step, along.count)) {
+    // Rows run along x, as Bounded looks along them: for horizontal hatching a row is a
+    // line; for vertical hatching a row holds the same step of every line, and the walk
+    // hands the steps over line by line.
+    topo::path::HatchSweep sweep(Pts, tol, vertical ? along : across, vertical ? across : along,
+                                 vertical);
+    if (sweep.work() > kMostSteps) return;
+    sweep.walk([&](int64_t r, int64_t c) {
+      const int64_t line = vertical ? c : r, step = vertical ? r : c;
+      const int32_t to = static_cast<int32_t>(along.at(step));
+      draw(static_cast<int32_t>(across.at(line)), to - s, to);
+    });
+    return;
+  }
+
+  // A walk that wraps past the end of the 32-bit range (an outline within a step of it)
+  // tests every edge at every step, as many as kMostSteps allows in all.
+  if (static_cast<long double>(lines) * steps * static_cast<long double>(Pts.size()) > kMostSteps)
+    return;
   int32_t w = wmin;
   for (int64_t l = 0; l < lines; ++l, w = topo::wrapAdd(w, t)) {
     int32_t u = umin;
@@ -68,13 +111,7 @@ TOPO_EXPORT void PrnNeft(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, d
       const int32_t from = u;
       u = topo::wrapAdd(u, s);
       const int32_t x = vertical ? w : u, y = vertical ? u : w;
-      if (!inkable(x, y, Pts, tol)) continue;
-      if (vertical) {
-        Canvas.moveTo(w, from);
-      } else {
-        Canvas.moveTo(from, w);
-      }
-      Canvas.lineTo(x, y);
+      if (inkable(x, y, Pts, tol)) draw(w, from, u);
     }
   }
 }
