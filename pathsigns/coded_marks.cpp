@@ -160,7 +160,7 @@ void CodedWalk::walk(std::span<const RNn> Pts) {
   // A row of dots at every mark: a row of 1.5 steps of dots of L is as many canvas calls
   // as rowCalls says, the same at every mark.
   if (form_ == Form::DotRow &&
-      (marksAlong(Pts, Step) + 1) * rowCalls(static_cast<double>(1.5L * Step), L) > kMostMarks)
+      (marksAlong(Pts, Step) + 1) * rowCalls(static_cast<double>(1.5L * Step), L) > kMostElements)
     return;
   for (size_t i = 1; i < Pts.size(); ++i) {
     const Real from = real({Pts[i - 1].X, Pts[i - 1].Y});
@@ -315,7 +315,7 @@ TOPO_EXPORT void PrnOtkos5(topo::Canvas& Canvas, int32_t Code, std::span<const t
                            double Step, double Len) {
   // A step that is not positive would never use up the line. The routine draws only its
   // marks (the chain of squares of code 4754 among them), and marks finer than
-  // marksTooFine allows, or more than kMostMarks of them, are left out.
+  // marksTooFine allows, or more than kMostElements of them, are left out.
   if (!(Step > 0) || topo::path::marksTooFine(Step) || topo::path::tooManyMarks(Pts, Step)) return;
   topo::path::CodedWalk(Canvas, Code, Step, Len).walk(Pts);
 }

@@ -9,6 +9,7 @@
 
 namespace {
 
+using topo::kMostElements;
 using topo::RNn;
 
 // Whether the end of a step may be inked: inside the ring and on none of its edges.
@@ -29,13 +30,12 @@ int64_t countOver(int32_t lo, int32_t hi, int32_t step) {
   return topo::Round64(side / step) + 1;
 }
 
-// The most steps that one outline is hatched with, and the most work besides them that
-// finding the inked ones may take. A box the size of the 32-bit plane at a step of a few
+// An outline is hatched with at most kMostElements steps, and finding the inked ones may
+// take at most as much work besides them. A box the size of the 32-bit plane at a step of a few
 // units takes about 10^17 steps, and an outline of a million vertices would be tested a
 // million times at every step: such outlines are left without hatching rather than
 // hatched for days. A sheet of A0 at 600 dots to the inch, hatched at steps of 2 every
 // 10 units, takes about 3·10^7 steps.
-constexpr long double kMostSteps = 1 << 26;
 
 // Whether count points from first at the spacing step stay within 32 bits, so that the
 // walk never wraps and its points rise.
@@ -69,7 +69,7 @@ TOPO_EXPORT void PrnNeft(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, d
   const int64_t lines = countOver(wmin, wmax, t);
   const int64_t steps = countOver(umin, umax, s);
   if (lines < 1 || steps < 1) return;
-  if (static_cast<long double>(lines) * steps > kMostSteps) return;
+  if (static_cast<long double>(lines) * steps > kMostElements) return;
 
   const auto draw = [&](int32_t w, int32_t from, int32_t to) {
     if (vertical) {
@@ -91,7 +91,7 @@ TOPO_EXPORT void PrnNeft(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, d
     // hands the steps over line by line.
     topo::path::HatchSweep sweep(Pts, tol, vertical ? along : across, vertical ? across : along,
                                  vertical);
-    if (sweep.work() > kMostSteps) return;
+    if (sweep.work() > kMostElements) return;
     sweep.walk([&](int64_t r, int64_t c) {
       const int64_t line = vertical ? c : r, step = vertical ? r : c;
       const int32_t to = static_cast<int32_t>(along.at(step));
@@ -101,8 +101,9 @@ TOPO_EXPORT void PrnNeft(topo::Canvas& Canvas, std::span<const topo::RNn> Pts, d
   }
 
   // A walk that wraps past the end of the 32-bit range (an outline within a step of it)
-  // tests every edge at every step, as many as kMostSteps allows in all.
-  if (static_cast<long double>(lines) * steps * static_cast<long double>(Pts.size()) > kMostSteps)
+  // tests every edge at every step, as many as kMostElements allows in all.
+  if (static_cast<long double>(lines) * steps * static_cast<long double>(Pts.size()) >
+      kMostElements)
     return;
   int32_t w = wmin;
   for (int64_t l = 0; l < lines; ++l, w = topo::wrapAdd(w, t)) {

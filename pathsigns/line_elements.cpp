@@ -153,9 +153,9 @@ TOPO_EXPORT void PrnOtmel(Canvas& Canvas, double X, double Y, double L, double A
   // would divide by zero or lay the row backwards.
   if (!(L > 0 && D > 0)) return;
   const double N = static_cast<double>(L / (5.0L * D));
-  // Dots of almost no size and nearly no spacing, or more than kMostMarks of them: the
+  // Dots of almost no size and nearly no spacing, or more than kMostElements of them: the
   // row is drawn as the line it looks.
-  if (tooFine(N, L) || N > kMostMarks) {
+  if (tooFine(N, L) || N > kMostElements) {
     const Real p{X, Y};
     stroke(Canvas, rnd(p), rnd(p, L, A));
     return;

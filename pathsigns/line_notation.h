@@ -52,13 +52,8 @@ inline bool tooFine(long double steps, long double length) {
 // (drawing what they draw besides their marks) instead of laying them one by one.
 inline bool marksTooFine(long double step) { return step * kStepsPerUnit < 1; }
 
-// The most elements (dashes, dots, marks, bars) that one call lays. A line that spans the
-// 32-bit plane at a dash of a few units holds about 10^9 of them, hundreds of millions of
-// canvas calls that the host spends minutes on (and on the screen, the editor freezes),
-// all on a line that at its own scale shows as one stroke: such a call draws what a
-// pattern too fine to show draws, the line solid without the marks. A map's longest lines
-// at print resolution hold about 10^6.
-inline constexpr long double kMostElements = 1 << 26;
+// The bound of one call's elements, from the platform's numbers.
+using topo::kMostElements;
 
 // Whether the drawn segments of the Lines (those whose both ends have X >= 0) hold more
 // than kMostElements elements laid PerUnit to a unit of their length. Lines that are

@@ -14,8 +14,6 @@
 
 namespace topo::path {
 
-inline constexpr long double kMostMarks = 1 << 26;
-
 // The line's length over the step: within one mark of the count of marks that a walk
 // lays every Step along pts.
 inline long double marksAlong(std::span<const RNn> pts, long double step) {
@@ -28,9 +26,9 @@ inline long double marksAlong(std::span<const RNn> pts, long double step) {
   return length / step;
 }
 
-// Whether marks every Step along pts come to more than kMostMarks.
+// Whether marks every Step along pts come to more than kMostElements.
 inline bool tooManyMarks(std::span<const RNn> pts, long double step) {
-  return marksAlong(pts, step) > kMostMarks;
+  return marksAlong(pts, step) > kMostElements;
 }
 
 // The canvas calls of PrnOtmel(P, D, A, V): its count of dots, or the one stroke of a row
@@ -38,7 +36,7 @@ inline bool tooManyMarks(std::span<const RNn> pts, long double step) {
 inline long double rowCalls(double D, double V) {
   if (!(D > 0 && V > 0)) return 0;
   const double N = static_cast<double>(D / (5.0L * V));
-  if (tooFine(N, D) || N > kMostMarks) return 2;
+  if (tooFine(N, D) || N > kMostElements) return 2;
   return std::max<long double>(0, std::rint(static_cast<long double>(N)));
 }
 

@@ -42,11 +42,11 @@ bool isStepUsable(double step) { return step > 0 && std::isfinite(step); }
 // out and not yet used up, Carry says that the first mark of a segment completes a step
 // begun before it. For each segment with a direction, enter(i, segment) says whether it
 // is walked (and may draw at its start). Steps finer than marksTooFine allows, or so many
-// that the line would take more than kMostMarks of them, hold no marks: the segments are
+// that the line would take more than kMostElements of them, hold no marks: the segments are
 // entered and nothing else.
 class StepWalk {
  public:
-  // bounded: whether the walk is held to kMostMarks (a walk paired with a bounded one
+  // bounded: whether the walk is held to kMostElements (a walk paired with a bounded one
   // lays no more marks than it).
   StepWalk(std::span<const RNn> pts, double step, double acc, bool bounded = true)
       : pts_(pts),
@@ -282,16 +282,16 @@ TOPO_EXPORT void PrnOtksSkala5(Canvas& Canvas, int32_t Code, std::span<const RNn
   };
   const SlopeForm form = slopeFormOf(Code);
   // Each dotted mark is a row of about D / 5V dots: edges far apart make rows of millions.
-  // Where the widest the edges can be apart would allow more than kMostMarks dots in all,
+  // Where the widest the edges can be apart would allow more than kMostElements dots in all,
   // the rows are counted first, and more than that leave the marks out.
   if (form == SlopeForm::Dots &&
-      static_cast<long double>(count) * (widest(Top, Bottom) / (5.0L * V) + 2) > kMostMarks) {
+      static_cast<long double>(count) * (widest(Top, Bottom) / (5.0L * V) + 2) > kMostElements) {
     long double dots = 0;
     pairs([&](int32_t, Point, double D, double) {
       dots += rowCalls(D, V);
-      return dots <= kMostMarks;
+      return dots <= kMostElements;
     });
-    if (dots > kMostMarks) return;
+    if (dots > kMostElements) return;
   }
   pairs([&](int32_t k, Point t, double D, double A) {
     slopeMark(Canvas, form, t, D, A, k, V, L);

@@ -34,6 +34,14 @@ inline constexpr long double kTwo53 = 9007199254740992.0L;
 
 }  // namespace numbers_detail
 
+// The most elements (dashes, dots, marks, bars, hatching steps) that one drawing call
+// lays. A line that spans the 32-bit plane at a dash of a few units holds about 10^9 of
+// them, hundreds of millions of canvas calls that the host spends minutes on (and on the
+// screen, the editor freezes), all on a line that at its own scale shows as one stroke:
+// such a call draws what a pattern too fine to show draws, the line solid without the
+// marks. A map's longest lines at print resolution hold about 10^6.
+inline constexpr long double kMostElements = 1 << 26;
+
 // Round to the nearest 32-bit integer, halves to even.
 inline int32_t Round(long double x) {
   const long double r = std::rint(x);
