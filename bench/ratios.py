@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The ratios that the README quotes, from one run of the benchmarks.
+"""The ratios of the point symbols and the maths against PROJ, from one run of the
+benchmarks; the symbols along lines print their own tables (bench/lines_table.sh).
 
     bench/ratios.py BIN [BEFORE_BIN] [--rounds N] [--times FILE]
 
-runs maths_bench, dispatch_bench, catalogue_bench and screen_bench from the folder BIN
+runs maths_bench, dispatch_bench and catalogue_bench from the folder BIN
 (and, given BEFORE_BIN, the same benchmarks built from an earlier tree, each right after
 its counterpart, so that both see the same load), takes the best of N rounds of each
 benchmark and prints each ratio. The best times go to stderr as JSON; --times reads
@@ -15,7 +16,7 @@ import os
 import subprocess
 import sys
 
-BENCHES = ["maths_bench", "dispatch_bench", "catalogue_bench", "screen_bench"]
+BENCHES = ["maths_bench", "dispatch_bench", "catalogue_bench"]
 
 # (label, numerator, denominator, how the ratio reads)
 RATIOS = [
@@ -27,14 +28,6 @@ RATIOS = [
     ("Znchk5Prn: idle canvas / QPainter", "Null/Znchk5Prn", "QtImage/Znchk5Prn", "share"),
     ("catalogue: idle canvas / QPainter", "BM_CatalogueRoutinesOnly",
      "BM_CatalogueQtRaster/antialiased:0", "share"),
-    ("screen dispatchers: idle canvas / QPainter", "Null/ScreenDispatchers",
-     "QtImage/ScreenDispatchers", "share"),
-    ("ComOtkos: idle canvas / QPainter", "Null/ComOtkos", "QtImage/ComOtkos", "share"),
-    ("ComOtkos5: idle canvas / QPainter", "Null/ComOtkos5", "QtImage/ComOtkos5", "share"),
-    ("D_Polosa: idle canvas / QPainter", "Null/D_Polosa", "QtImage/D_Polosa", "share"),
-    ("D_Lep: idle canvas / QPainter", "Null/D_Lep", "QtImage/D_Lep", "share"),
-    ("MostOs, Figures: idle canvas / QPainter", "Null/MostOs_Figures",
-     "QtImage/MostOs_Figures", "share"),
 ]
 
 
@@ -95,9 +88,7 @@ def main():
 
 # The routines' own work (their time on the idle canvas) and Mblxy's time, before over
 # after: how much less each costs, whatever the canvas of either tree paints.
-SPEEDUPS = ["BM_Mblxy", "Null/Znchk", "Null/Znchk5Prn", "BM_CatalogueRoutinesOnly",
-            "Null/ScreenDispatchers", "Null/ComOtkos", "Null/ComOtkos5", "Null/D_Polosa",
-            "Null/D_Lep", "Null/MostOs_Figures"]
+SPEEDUPS = ["BM_Mblxy", "Null/Znchk", "Null/Znchk5Prn", "BM_CatalogueRoutinesOnly"]
 
 
 def speedups(before, after):
