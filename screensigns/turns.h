@@ -346,20 +346,18 @@ class KeptSegments {
   uint64_t used_ = 0;
 };
 
-// The segment of a symbol of two points with the Turn of its direction. The host calls
-// such a symbol once for each segment of a line, and the segments of a digitised line
-// come back to a few short vectors: the last ones are kept on this thread by their exact
-// integer difference, so that Dirug and the cosine and sine run once for each, as
-// KeptSegments keeps them within one call. The reference holds until the next call.
-struct Heading {
-  Segment seg;
-  Turn turn;  // aimed at seg.angle; only when seg.hasDirection()
-};
-inline Heading& headingOf(RNn p, RNn q) {
+// The host calls a symbol of two points once for each segment of a line, and the
+// segments of a digitised line come back to a few short vectors: what such a symbol
+// works out from a segment's vector is kept for the last ones on this thread by their
+// exact integer difference, so that Dirug and the cosine and sine run once for each, as
+// KeptSegments keeps them within one call. H::set(p, q) works it out; the reference
+// holds until the next call for the same H.
+template <class H>
+H& keptOnThread(RNn p, RNn q) {
   struct Slot {
     int64_t dx = 0, dy = 0;
     bool used = false;
-    Heading h;
+    H h;
   };
   static thread_local Slot slots[64];
   const int64_t dx = int64_t{q.X} - p.X, dy = int64_t{q.Y} - p.Y;
@@ -367,14 +365,38 @@ inline Heading& headingOf(RNn p, RNn q) {
                      0xC2B2AE3D27D4EB4Fu;
   Slot& k = slots[h >> 58];
   if (!k.used || k.dx != dx || k.dy != dy) {
-    k.h.seg = segmentOf(p, q);
-    if (k.h.seg.hasDirection()) k.h.turn.aim(k.h.seg.angle);
+    k.h.set(p, q);
     k.dx = dx;
     k.dy = dy;
     k.used = true;
   }
   return k.h;
 }
+
+// The segment of a symbol of two points with the Turn of its direction.
+struct Heading {
+  Segment seg;
+  Turn turn;  // aimed at seg.angle; only when seg.hasDirection()
+  void set(RNn p, RNn q) {
+    seg = segmentOf(p, q);
+    if (seg.hasDirection()) turn.aim(seg.angle);
+  }
+};
+inline Heading& headingOf(RNn p, RNn q) { return keptOnThread<Heading>(p, q); }
+
+// The Turn of a segment's direction for a symbol that needs no more of the segment: its
+// double pair from the vector, Dirug only where a point comes near a half.
+struct LazyHeading {
+  LazySegment segment;
+  Turn turn;  // only when has
+  bool has = false;
+  void set(RNn p, RNn q) {
+    segment.of(p, q);
+    has = p.X != q.X || p.Y != q.Y;
+    if (has) turn.aimAt(segment, p, q);
+  }
+};
+inline LazyHeading& lazyHeadingOf(RNn p, RNn q) { return keptOnThread<LazyHeading>(p, q); }
 
 // A line of a far-zoomed map can span most of the 32-bit range, and marks every few
 // pixels along it would be hundreds of millions of canvas calls in one call: the editor
