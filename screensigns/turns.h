@@ -83,7 +83,7 @@ class Turn {
   // sine of its own. The rotated pair errs by at most 1.42 times t's error, the constants'
   // 1.2e-16 and three roundings of 1.1e-16; the extended sum of the angles by 1e-18.
   void aimRotated(const Turn& t, long double turn, double c, double s) {
-    a_ = t.angle() + turn;
+    a_ = (t.pending() ? t.angle() : t.a_) + turn;
     lazy_ = nullptr;
     base_ = nullptr;
     fc_ = t.fc_ * c - t.fs_ * s;
@@ -98,9 +98,10 @@ class Turn {
   // its own, give or take that, and no double cosine and sine are taken for it.
   void aimTurned(const Turn& t, long double turn, int quarters) {
     if (t.pending()) {
-      // t's own direction is not known yet: this one is t's + turn once it is.
+      // t's own direction is not known yet: this one is t's + turn once it is, the turn
+      // kept in the place of the direction until then.
       base_ = &t;
-      turn_ = turn;
+      a_ = turn;
       lazy_ = nullptr;
     } else {
       a_ = t.a_ + turn;
@@ -205,9 +206,9 @@ class Turn {
   bool pending() const { return lazy_ != nullptr || base_ != nullptr; }
 
   // The direction as aim() and aimTurned() form it, once it is asked for.
-  long double angle() const {
+  [[gnu::noinline]] long double angle() const {
     if (lazy_ != nullptr) return static_cast<long double>(lazy_->seg().angle);
-    if (base_ != nullptr) return base_->angle() + turn_;
+    if (base_ != nullptr) return base_->angle() + a_;
     return a_;
   }
 
@@ -266,10 +267,9 @@ class Turn {
   double fc_ = 1, fs_ = 0, cosError_ = 0, perDistance_ = 0;
   long double c_ = 1, s_ = 0;
   bool extended_ = false;
-  // The direction still to be taken: Dirug's of a segment, or another Turn's + turn_.
+  // The direction still to be taken: Dirug's of a segment, or another Turn's + a_.
   LazySegment* lazy_ = nullptr;
   const Turn* base_ = nullptr;
-  long double turn_ = 0;
 };
 
 // The segments of one walk along a line, kept by their vector. segmentOf (Dirug) sees
