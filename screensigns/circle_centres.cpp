@@ -148,8 +148,8 @@ bool centreOf(std::span<const RDn> map, Side side, RDn& centre) {
     bool ok = false;
     if (!topo::scr::crossingOfLines(mid[c].X, mid[c].Y, far[c].X, far[c].Y, mid[e].X, mid[e].Y,
                                     far[e].X, far[e].Y, x, y, ok))
-      topo::DoisLine(mid[c].X, mid[c].Y, far[c].X, far[c].Y, mid[e].X, mid[e].Y, far[e].X,
-                     far[e].Y, x, y, ok);
+      topo::DoisLine(mid[c].X, mid[c].Y, far[c].X, far[c].Y, mid[e].X, mid[e].Y, far[e].X, far[e].Y,
+                     x, y, ok);
     if (!ok || x == 0 || y == 0) continue;
     sx += x;
     sy += y;

@@ -106,13 +106,14 @@ TOPO_EXPORT void TramLine(Canvas& Canvas, std::span<const RNn> Pts) {
     stroke(Canvas, pointOf(p), pointOf(q));
     Ticked& t = segments.of(p, q).extra();
     if (!t.has) continue;
+    const auto dirugLen = [&t] { return t.segment.seg().len; };
     // marksAlong's walk: a tick across at j * 10 while the rest of the segment is longer
     // than 10, each end 2.5 off the point of the segment, as one sum rounded once.
     for (int64_t j = 0;; ++j) {
       const long double dist = j * 10.0L;
       stroke(Canvas, Turn::along(pointOf(p), dist, t.along, 2.5L, t.left),
              Turn::along(pointOf(p), dist, t.along, 2.5L, t.right));
-      if (!goesOn(t.along, t.quickLen, [&] { return t.segment.seg().len; }, dist, 10)) break;
+      if (!goesOn(t.along, t.quickLen, dirugLen, dist, 10)) break;
     }
   }
 }
@@ -136,6 +137,7 @@ TOPO_EXPORT void D_Polosa(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code
     if (!s.hasDirection()) continue;
     int32_t k = 0;
     Turn& t = kept.extra().turn;
+    const auto dirugLen = [&s] { return s.len; };
     // marksAlong's walk, with its points through the turn: the marks at j * spacing
     // while the rest of the segment is longer than the spacing.
     for (int64_t j = 0;; ++j) {
@@ -161,7 +163,7 @@ TOPO_EXPORT void D_Polosa(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code
         case Strip::None:
           break;
       }
-      if (!goesOn(t, s.len, [&] { return s.len; }, dist, spacing)) break;
+      if (!goesOn(t, s.len, dirugLen, dist, spacing)) break;
     }
   }
 }

@@ -1,5 +1,7 @@
 // The arcs' inline crossing of two lines is DoisLine's bit for bit, and gives way to
 // DoisLine exactly where DoisLine raises.
+#include "line_crossing.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -8,7 +10,6 @@
 #include <random>
 
 #include "dmatemat.h"
-#include "line_crossing.h"
 #include "numbers/errors.h"
 
 namespace {
@@ -29,8 +30,8 @@ void expectDoisLines(const Lines& l, int& crossed, int& raised) {
                                   << " / " << l.v[4] << " " << l.v[5] << " " << l.v[6] << " "
                                   << l.v[7]);
   if (!done) {
-    EXPECT_THROW(topo::DoisLine(l.v[0], l.v[1], l.v[2], l.v[3], l.v[4], l.v[5], l.v[6], l.v[7],
-                                wx, wy, want),
+    EXPECT_THROW(topo::DoisLine(l.v[0], l.v[1], l.v[2], l.v[3], l.v[4], l.v[5], l.v[6], l.v[7], wx,
+                                wy, want),
                  topo::MathError);
     ++raised;
     return;
@@ -67,7 +68,8 @@ TEST(LineCrossing, IsDoisLinesBitForBit) {
         const int a = c, b = c + 1;
         const double mx = (px[a] + px[b]) / 2, my = (py[a] + py[b]) / 2;
         const double len = std::hypot(px[b] - px[a], py[b] - py[a]);
-        const double dir = std::atan2(py[b] - py[a], px[b] - px[a]) + (kind % 2 ? 1 : -1) * 1.5707963267948966;
+        const double dir =
+            std::atan2(py[b] - py[a], px[b] - px[a]) + (kind % 2 ? 1 : -1) * 1.5707963267948966;
         l.v[4 * c] = mx;
         l.v[4 * c + 1] = my;
         l.v[4 * c + 2] = mx + 3 * len * std::cos(dir);
