@@ -6,6 +6,7 @@
 
 #include "dmatemat.h"
 #include "help_frms.h"
+#include "line_crossing.h"
 #include "numbers/numbers.h"
 #include "screen_draw.h"
 #include "ui/message.h"
@@ -145,8 +146,10 @@ bool centreOf(std::span<const RDn> map, Side side, RDn& centre) {
     const int e = (c + 1) % 3;
     double x = 0.0, y = 0.0;
     bool ok = false;
-    topo::DoisLine(mid[c].X, mid[c].Y, far[c].X, far[c].Y, mid[e].X, mid[e].Y, far[e].X, far[e].Y,
-                   x, y, ok);
+    if (!topo::scr::crossingOfLines(mid[c].X, mid[c].Y, far[c].X, far[c].Y, mid[e].X, mid[e].Y,
+                                    far[e].X, far[e].Y, x, y, ok))
+      topo::DoisLine(mid[c].X, mid[c].Y, far[c].X, far[c].Y, mid[e].X, mid[e].Y, far[e].X, far[e].Y,
+                     x, y, ok);
     if (!ok || x == 0 || y == 0) continue;
     sx += x;
     sy += y;

@@ -31,14 +31,21 @@ struct BothWays {
   Turn forth, back;
 };
 
-// A tram line's segment: its direction and the two across it that its ticks reach by.
+// A tram line's segment: its direction and the two across it that its ticks reach by,
+// Dirug taken only where a tick comes near a half or the walk near the segment's end.
 struct Ticked {
-  explicit Ticked(double a) {
-    along.aim(a);
+  Ticked(RNn p, RNn q) {
+    segment.of(p, q);
+    has = p.X != q.X || p.Y != q.Y;
+    if (!has) return;
+    quickLen = along.aimAt(segment, p, q);
     right.aimTurned(along, kPi / 2, 1);
     left.aimTurned(right, kPi, 2);
   }
+  LazySegment segment;
   Turn along, left, right;
+  double quickLen = 0;  // within 4e-16 of it of Dirug's length
+  bool has = false;
 };
 
 enum class Strip { None, Circles, PixelsAndCircles, CirclesEveryOther, DotsEveryOther };
@@ -58,11 +65,18 @@ Strip stripOf(int32_t code) {
 // The walks' dist and spacing are whole multiples of a few pixels, exact in double, and
 // dist never passes len + spacing: rest in double is within 1e-15 of len + spacing of the
 // extended one, and twice the margin away from the boundary decides in double alone.
-inline bool goesOn(Turn& t, double len, long double dist, long double spacing) {
-  const double quick = len - std::fabs(static_cast<double>(dist)) - static_cast<double>(spacing);
-  const double margin = 2e-9 * (len + static_cast<double>(spacing));
+// The length there may be Dirug's or one within 1e-15 of it of Dirug's (a few more
+// roundings, far inside the margin); exactLen() gives Dirug's own where the margin does
+// not decide.
+template <class ExactLen>
+inline bool goesOn(Turn& t, double quickLen, ExactLen&& exactLen, long double dist,
+                   long double spacing) {
+  const double quick =
+      quickLen - std::fabs(static_cast<double>(dist)) - static_cast<double>(spacing);
+  const double margin = 2e-9 * (quickLen + static_cast<double>(spacing));
   if (quick > margin) return true;
   if (quick < -margin) return false;
+  const double len = exactLen();
   const long double rest = len - std::fabs(dist) - spacing;
   const long double sure = 1e-9L * (len + spacing);
   if (rest > sure) return true;
@@ -90,16 +104,16 @@ TOPO_EXPORT void TramLine(Canvas& Canvas, std::span<const RNn> Pts) {
     const RNn p = Pts[i - 1], q = Pts[i];
     if (!drawable(p, q)) continue;
     stroke(Canvas, pointOf(p), pointOf(q));
-    auto& kept = segments.of(p, q);
-    if (!kept.seg.hasDirection()) continue;
-    Ticked& t = kept.extra();
+    Ticked& t = segments.of(p, q).extra();
+    if (!t.has) continue;
+    const auto dirugLen = [&t] { return t.segment.seg().len; };
     // marksAlong's walk: a tick across at j * 10 while the rest of the segment is longer
     // than 10, each end 2.5 off the point of the segment, as one sum rounded once.
     for (int64_t j = 0;; ++j) {
       const long double dist = j * 10.0L;
       stroke(Canvas, Turn::along(pointOf(p), dist, t.along, 2.5L, t.left),
              Turn::along(pointOf(p), dist, t.along, 2.5L, t.right));
-      if (!goesOn(t.along, kept.seg.len, dist, 10)) break;
+      if (!goesOn(t.along, t.quickLen, dirugLen, dist, 10)) break;
     }
   }
 }
@@ -123,6 +137,7 @@ TOPO_EXPORT void D_Polosa(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code
     if (!s.hasDirection()) continue;
     int32_t k = 0;
     Turn& t = kept.extra().turn;
+    const auto dirugLen = [&s] { return s.len; };
     // marksAlong's walk, with its points through the turn: the marks at j * spacing
     // while the rest of the segment is longer than the spacing.
     for (int64_t j = 0;; ++j) {
@@ -148,7 +163,7 @@ TOPO_EXPORT void D_Polosa(Canvas& Canvas, std::span<const RNn> Pts, int32_t Code
         case Strip::None:
           break;
       }
-      if (!goesOn(t, s.len, dist, spacing)) break;
+      if (!goesOn(t, s.len, dirugLen, dist, spacing)) break;
     }
   }
 }

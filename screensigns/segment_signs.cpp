@@ -87,8 +87,8 @@ TOPO_EXPORT void D_PerehodPK(Canvas& Canvas, std::span<const RNn> Pts) {
   if (Pts.size() < 2) return;
   const Point p1 = pointOf(Pts[1]);
   stroke(Canvas, pointOf(Pts[0]), p1);
-  Heading& h = headingOf(Pts[0], Pts[1]);
-  if (h.seg.hasDirection()) crossBar(Canvas, p1, h.turn, 4);
+  LazyHeading& h = lazyHeadingOf(Pts[0], Pts[1]);
+  if (h.has) crossBar(Canvas, p1, h.turn, 4);
 }
 
 TOPO_EXPORT void MestoShirn(Canvas& Canvas, std::span<const RNn> Pts) {

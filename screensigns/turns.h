@@ -18,11 +18,37 @@
 
 namespace topo::scr {
 
+// The segment p -> q whose Dirug (an 80-bit arc tangent) is taken only when asked for:
+// most segments of a ragged line are placed by the double cosine and sine of their
+// vector alone, and need Dirug's own direction only where a point comes near a half.
+class LazySegment {
+ public:
+  void of(RNn p, RNn q) {
+    p_ = p;
+    q_ = q;
+    known_ = false;
+  }
+  const Segment& seg() {
+    if (!known_) {
+      seg_ = segmentOf(p_, q_);
+      known_ = true;
+    }
+    return seg_;
+  }
+
+ private:
+  RNn p_{}, q_{};
+  Segment seg_;
+  bool known_ = false;
+};
+
 class Turn {
  public:
   // The direction a; its double cosine and sine are those of a rounded to double.
   void aim(long double a) {
     a_ = a;
+    lazy_ = nullptr;
+    base_ = nullptr;
     const double d = static_cast<double>(a);
     fc_ = std::cos(d);
     fs_ = std::sin(d);
@@ -31,12 +57,35 @@ class Turn {
     bound(2e-16 + static_cast<double>(std::fabs(a - d)));
   }
 
+  // The direction of the segment p -> q (which differ), as Dirug gives it, with its double
+  // pair made from the vector itself: (dx, dy) / |(dx, dy)| is within 3.5e-16 of the exact
+  // direction's pair, and Dirug's direction, rounded to double, within 4.5e-16 of the
+  // exact one; Dirug is taken only when the extended pair is. A vector so flat that
+  // Dirug may put it on the axis (|dy| below 2.43e-7 of its length) is aimed at Dirug's
+  // own direction at once. The Turn keeps a reference to lazy until it is aimed anew.
+  // Gives the length in double, within 4e-16 of it of Dirug's.
+  double aimAt(LazySegment& lazy, RNn p, RNn q) {
+    const double dx = double(q.X) - p.X, dy = double(q.Y) - p.Y;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    if (!(std::fabs(dy) > 2.5e-7 * len)) {
+      aim(lazy.seg().angle);
+      return len;
+    }
+    fc_ = dx / len;
+    fs_ = dy / len;
+    lazy_ = &lazy;
+    bound(1e-15);
+    return len;
+  }
+
   // The direction t's + turn, formed in extended precision, its double pair t's rotated
   // by c = cos(turn) and s = sin(turn) (each the double nearest), instead of a cosine and
   // sine of its own. The rotated pair errs by at most 1.42 times t's error, the constants'
   // 1.2e-16 and three roundings of 1.1e-16; the extended sum of the angles by 1e-18.
   void aimRotated(const Turn& t, long double turn, double c, double s) {
-    a_ = t.a_ + turn;
+    a_ = (t.pending() ? t.angle() : t.a_) + turn;
+    lazy_ = nullptr;
+    base_ = nullptr;
     fc_ = t.fc_ * c - t.fs_ * s;
     fs_ = t.fs_ * c + t.fc_ * s;
     bound(1.5 * t.cosError_ + 6e-16);
@@ -48,7 +97,17 @@ class Turn {
   // direction, so the turned pair is as near the extended pair of a as t's pair is to
   // its own, give or take that, and no double cosine and sine are taken for it.
   void aimTurned(const Turn& t, long double turn, int quarters) {
-    a_ = t.a_ + turn;
+    if (t.pending()) {
+      // t's own direction is not known yet: this one is t's + turn once it is, the turn
+      // kept in the place of the direction until then.
+      base_ = &t;
+      a_ = turn;
+      lazy_ = nullptr;
+    } else {
+      a_ = t.a_ + turn;
+      lazy_ = nullptr;
+      base_ = nullptr;
+    }
     switch (quarters & 3) {
       case 0:
         fc_ = t.fc_, fs_ = t.fs_;
@@ -144,8 +203,22 @@ class Turn {
     return at(p.x + d1 * t1.c_ + d2 * t2.c_, p.y + d1 * t1.s_ + d2 * t2.s_);
   }
 
+  bool pending() const { return lazy_ != nullptr || base_ != nullptr; }
+
+  // The direction as aim() and aimTurned() form it, once it is asked for.
+  [[gnu::noinline]] long double angle() const {
+    if (lazy_ != nullptr) return static_cast<long double>(lazy_->seg().angle);
+    if (base_ != nullptr) return base_->angle() + a_;
+    return a_;
+  }
+
   void extend() {
     if (extended_) return;
+    if (pending()) {
+      a_ = angle();
+      lazy_ = nullptr;
+      base_ = nullptr;
+    }
     // The directions that need the extended pair most are the few of the axes (Dirug's
     // exact 0, pi/2, pi and 3 pi/2, and the turns off them), whose marks fall on exact
     // halves: the last ones taken on this thread are kept by their bits, room for the
@@ -194,6 +267,9 @@ class Turn {
   double fc_ = 1, fs_ = 0, cosError_ = 0, perDistance_ = 0;
   long double c_ = 1, s_ = 0;
   bool extended_ = false;
+  // The direction still to be taken: Dirug's of a segment, or another Turn's + a_.
+  LazySegment* lazy_ = nullptr;
+  const Turn* base_ = nullptr;
 };
 
 // The segments of one walk along a line, kept by their vector. segmentOf (Dirug) sees
@@ -209,9 +285,14 @@ class KeptSegments {
   static_assert(std::is_trivially_destructible_v<Extra>);
 
  public:
+  // An Extra built from the segment's two points takes Dirug itself, when it needs it:
+  // seg is then left empty and the Extra is always there.
+  static constexpr bool kLazy = std::is_constructible_v<Extra, RNn, RNn>;
+
   struct Kept {
     Segment seg;
-    // Built from seg.angle; only there when seg.hasDirection().
+    // Built from seg.angle; only there when seg.hasDirection() (or built from the two
+    // points, see kLazy).
     Extra& extra() { return *std::launder(reinterpret_cast<Extra*>(raw_)); }
 
    private:
@@ -248,10 +329,14 @@ class KeptSegments {
 
   Kept& keep(unsigned i, RNn p, RNn q, int64_t dx, int64_t dy) {
     Kept& k = slots_[i];
-    k.seg = segmentOf(p, q);
     k.dx_ = dx;
     k.dy_ = dy;
-    if (k.seg.hasDirection()) ::new (static_cast<void*>(k.raw_)) Extra(k.seg.angle);
+    if constexpr (kLazy) {
+      ::new (static_cast<void*>(k.raw_)) Extra(p, q);
+    } else {
+      k.seg = segmentOf(p, q);
+      if (k.seg.hasDirection()) ::new (static_cast<void*>(k.raw_)) Extra(k.seg.angle);
+    }
     used_ |= uint64_t{1} << i;
     return k;
   }
@@ -261,20 +346,18 @@ class KeptSegments {
   uint64_t used_ = 0;
 };
 
-// The segment of a symbol of two points with the Turn of its direction. The host calls
-// such a symbol once for each segment of a line, and the segments of a digitised line
-// come back to a few short vectors: the last ones are kept on this thread by their exact
-// integer difference, so that Dirug and the cosine and sine run once for each, as
-// KeptSegments keeps them within one call. The reference holds until the next call.
-struct Heading {
-  Segment seg;
-  Turn turn;  // aimed at seg.angle; only when seg.hasDirection()
-};
-inline Heading& headingOf(RNn p, RNn q) {
+// The host calls a symbol of two points once for each segment of a line, and the
+// segments of a digitised line come back to a few short vectors: what such a symbol
+// works out from a segment's vector is kept for the last ones on this thread by their
+// exact integer difference, so that Dirug and the cosine and sine run once for each, as
+// KeptSegments keeps them within one call. H::set(p, q) works it out; the reference
+// holds until the next call for the same H.
+template <class H>
+H& keptOnThread(RNn p, RNn q) {
   struct Slot {
     int64_t dx = 0, dy = 0;
     bool used = false;
-    Heading h;
+    H h;
   };
   static thread_local Slot slots[64];
   const int64_t dx = int64_t{q.X} - p.X, dy = int64_t{q.Y} - p.Y;
@@ -282,14 +365,38 @@ inline Heading& headingOf(RNn p, RNn q) {
                      0xC2B2AE3D27D4EB4Fu;
   Slot& k = slots[h >> 58];
   if (!k.used || k.dx != dx || k.dy != dy) {
-    k.h.seg = segmentOf(p, q);
-    if (k.h.seg.hasDirection()) k.h.turn.aim(k.h.seg.angle);
+    k.h.set(p, q);
     k.dx = dx;
     k.dy = dy;
     k.used = true;
   }
   return k.h;
 }
+
+// The segment of a symbol of two points with the Turn of its direction.
+struct Heading {
+  Segment seg;
+  Turn turn;  // aimed at seg.angle; only when seg.hasDirection()
+  void set(RNn p, RNn q) {
+    seg = segmentOf(p, q);
+    if (seg.hasDirection()) turn.aim(seg.angle);
+  }
+};
+inline Heading& headingOf(RNn p, RNn q) { return keptOnThread<Heading>(p, q); }
+
+// The Turn of a segment's direction for a symbol that needs no more of the segment: its
+// double pair from the vector, Dirug only where a point comes near a half.
+struct LazyHeading {
+  LazySegment segment;
+  Turn turn;  // only when has
+  bool has = false;
+  void set(RNn p, RNn q) {
+    segment.of(p, q);
+    has = p.X != q.X || p.Y != q.Y;
+    if (has) turn.aimAt(segment, p, q);
+  }
+};
+inline LazyHeading& lazyHeadingOf(RNn p, RNn q) { return keptOnThread<LazyHeading>(p, q); }
 
 // A line of a far-zoomed map can span most of the 32-bit range, and marks every few
 // pixels along it would be hundreds of millions of canvas calls in one call: the editor

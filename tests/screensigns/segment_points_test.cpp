@@ -145,6 +145,36 @@ TEST(SegmentPoints, EveryPointIsTheExtendedDefinitions) {
   EXPECT_GT(checked, 90000);
 }
 
+// Vectors so flat that Dirug's direction is, or only just is not, the axis itself
+// (|dy| below or above 0.05" of the length, 2.424e-7 of it), in all four quadrants, and
+// about the 2.5e-7 below which a symbol takes Dirug at once: the bars and barbs there
+// stand off the axis by a few millionths of a pixel, and the points near a half must be
+// the extended ones whichever way the direction was found.
+TEST(SegmentPoints, NearlyFlatSegmentsAreTheExtendedDefinitions) {
+  const struct {
+    const char* name;
+    SegmentFn f;
+  } symbols[] = {{"NaprTechen", NaprTechen}, {"Drenaj", Drenaj}, {"D_PerehodPK", D_PerehodPK},
+                 {"MestoShirn", MestoShirn}, {"Parnik", Parnik}, {"MostPesh", MostPesh}};
+  int checked = 0;
+  for (int32_t dy : {1, 2, 7, 61})
+    for (double ratio : {2.4240684e-7, 2.5e-7})
+      for (int32_t more = -3; more <= 3; ++more)
+        for (int sx : {1, -1})
+          for (int sy : {1, -1}) {
+            const int32_t dx = static_cast<int32_t>(std::lround(dy / ratio)) + more;
+            const RNn p{sx > 0 ? 20 : 2140000000, 1000 + (checked % 5)};
+            const RNn q{p.X + sx * dx, p.Y + sy * dy};
+            const Pts pts{p, q};
+            for (const auto& s : symbols) {
+              ASSERT_EQ(drawn([&](topo::Canvas& c) { s.f(c, pts); }), reference(s.name, p, q))
+                  << s.name << ": " << p.X << " " << p.Y << " to " << q.X << " " << q.Y;
+              ++checked;
+            }
+          }
+  EXPECT_EQ(checked, 4 * 2 * 7 * 4 * 6);
+}
+
 TEST(SegmentPoints, TheSpringsTurnedPointsAreTheExtendedOnes) {
   std::mt19937 rng(4);
   std::uniform_real_distribution<double> angle(-7, 7);

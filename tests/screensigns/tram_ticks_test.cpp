@@ -77,4 +77,20 @@ TEST(TramTicks, EveryTickIsTheExtendedWalks) {
   EXPECT_GT(segments, 9000);
 }
 
+// Segments so flat that Dirug's direction is, or only just is not, the axis (|dy| below
+// or above 2.424e-7 of the length), and about the 2.5e-7 below which the walk takes Dirug
+// at once: four to eight million pixels long, their ticks off the axis' ticks on exact
+// halves by up to two pixels at the far end where Dirug's direction is not the axis.
+TEST(TramTicks, NearlyFlatSegmentsAreTheExtendedWalks) {
+  const struct {
+    int32_t dx, sx, dy;
+  } cases[] = {{3999999, 1, 1}, {4125294, 1, -1}, {8250596, -1, 2}};
+  for (const auto& k : cases) {
+    const RNn p{k.sx > 0 ? 10 : 2140000000, 500};
+    const Pts pts{p, {p.X + k.sx * k.dx, p.Y + k.dy}};
+    ASSERT_EQ(drawn([&](topo::Canvas& c) { TramLine(c, pts); }), extendedTram(pts))
+        << k.dx << " " << k.sx << " " << k.dy;
+  }
+}
+
 }  // namespace
