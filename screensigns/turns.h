@@ -401,12 +401,13 @@ inline LazyHeading& lazyHeadingOf(RNn p, RNn q) { return keptOnThread<LazyHeadin
 // A line of a far-zoomed map can span most of the 32-bit range, and marks every few
 // pixels along it would be hundreds of millions of canvas calls in one call: the editor
 // would freeze on them, and they would cover the line as a band. A call that would lay
-// more marks than this draws its line solid instead and leaves the marks out, as the
-// linear symbols do with a pattern too fine to show.
-inline constexpr double kMostMarks = 67108864.0;  // 2^26
+// more marks than kMostElements (the platform's bound of one call) draws its line solid
+// instead and leaves the marks out, as the linear symbols do with a pattern too fine to
+// show.
+using topo::kMostElements;
 
 // Whether marks every `spacing` along the drawable segments of pts (at least
-// len / spacing - 2 on a segment of length len) come to more than kMostMarks. It counts
+// len / spacing - 2 on a segment of length len) come to more than kMostElements. It counts
 // fewer than the walks lay, so that every call below the bound draws all its marks.
 inline bool tooManyMarks(std::span<const RNn> pts, double spacing) {
   double marks = 0;
@@ -416,13 +417,13 @@ inline bool tooManyMarks(std::span<const RNn> pts, double spacing) {
     const double dx = double(q.X) - p.X, dy = double(q.Y) - p.Y;
     const double len = std::sqrt(dx * dx + dy * dy) * (1 - 1e-12);
     marks += std::fmax(0.0, len / spacing - 2);
-    if (marks > kMostMarks) return true;
+    if (marks > kMostElements) return true;
   }
   return false;
 }
 
 // The line itself, each drawable segment as one stroke: what a call draws in place of
-// more marks than kMostMarks.
+// more marks than kMostElements.
 inline void solidLine(Canvas& cv, std::span<const RNn> pts) {
   for (size_t i = 1; i < pts.size(); ++i)
     if (drawable(pts[i - 1], pts[i])) stroke(cv, pointOf(pts[i - 1]), pointOf(pts[i]));
