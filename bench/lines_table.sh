@@ -13,7 +13,6 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 for b in walker_bench marks_bench screen_bench maths_bench; do
   echo "== $b"
   # The console output ends with the table; the per-benchmark lines before it are left out.
-  "$bin/$b" --benchmark_repetitions="$reps" --benchmark_min_time=0.1 \
-    --benchmark_report_aggregates_only=true 2>/dev/null |
+  "$bin/$b" --benchmark_repetitions="$reps" --benchmark_min_time=0.1 2>/dev/null |
     awk '/^(own work|ratios)/ { table = 1 } table'
 done
