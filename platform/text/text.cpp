@@ -61,12 +61,12 @@ std::string fromCp1251(const std::string& cp1251) {
 namespace {
 
 // The length of the valid UTF-8 sequence at Bytes[i] (no overlong form, no surrogate,
-// nothing above U+10FFFF), or 0.
-size_t utf8Length(std::string_view bytes, size_t i) {
+// nothing above U+10FFFF) with its code point in C, or 0.
+size_t utf8Sequence(std::string_view bytes, size_t i, char32_t& c) {
   const auto b = static_cast<unsigned char>(bytes[i]);
+  c = b;
   if (b < 0x80) return 1;
   size_t len;
-  char32_t c;
   if (b >= 0xC2 && b <= 0xDF)
     len = 2, c = b & 0x1F;
   else if (b >= 0xE0 && b <= 0xEF)
@@ -84,6 +84,11 @@ size_t utf8Length(std::string_view bytes, size_t i) {
   if (len == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) return 0;
   if (len == 4 && (c < 0x10000 || c > 0x10FFFF)) return 0;
   return len;
+}
+
+size_t utf8Length(std::string_view bytes, size_t i) {
+  char32_t c;
+  return utf8Sequence(bytes, i, c);
 }
 
 }  // namespace
@@ -111,6 +116,30 @@ std::string repairedUtf8(std::string_view bytes) {
       out.append(bytes.substr(i, len));
       i += len;
     }
+  }
+  return out;
+}
+
+std::u16string utf16FromUtf8(std::string_view bytes) {
+  std::u16string out;
+  out.reserve(bytes.size());
+  // A byte order mark that opens the text is no character of it; one later is.
+  const size_t start = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  for (size_t i = start; i < bytes.size();) {
+    char32_t c;
+    const size_t len = utf8Sequence(bytes, i, c);
+    if (len == 0) {
+      out.push_back(u'\uFFFD');
+      ++i;
+      continue;
+    }
+    if (c < 0x10000) {
+      out.push_back(static_cast<char16_t>(c));
+    } else {
+      out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
+    i += len;
   }
   return out;
 }

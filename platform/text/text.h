@@ -21,6 +21,13 @@ bool holdsUtf8(std::string_view bytes);
 // Bytes as UTF-8, each byte that is not part of a valid sequence shown as U+FFFD, never
 // dropped.
 std::string repairedUtf8(std::string_view bytes);
+// Bytes as UTF-16 code units, decoded as repairedUtf8 reads them: each byte that is not
+// part of a valid sequence becomes one U+FFFD (a truncated sequence gives one for each
+// of its bytes), a character beyond U+FFFF becomes a surrogate pair, and a byte order
+// mark at the very start is dropped (one further on is kept). These are the
+// units, and so the positions, that QString::fromUtf8 gives for the same bytes, which
+// the sheet nomenclature's character positions were first counted in.
+std::u16string utf16FromUtf8(std::string_view bytes);
 
 // Numbers in text never follow the user's locale: every function here writes and reads
 // the decimal point, whatever LC_NUMERIC or QLocale say.

@@ -1,10 +1,9 @@
 // The nomenclature parsers. The text is walked as the original did, component by
 // component between dashes, in characters (a Cyrillic letter is one character).
-#include <QString>
-#include <QStringView>
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "dvarglob.h"
 #include "helpmat.h"
@@ -42,11 +41,11 @@ void setEast(double v) { CornerL[2] = CornerL[3] = v; }
 
 // The number at the start of Text. Only its characters up to the first that is not
 // ASCII can take part in a number, so they alone are read, without a copy of the rest.
-double number(QStringView text) {
+double number(std::u16string_view text) {
   std::string ascii;
-  for (const QChar c : text) {
-    if (c.unicode() >= 0x80) break;
-    ascii.push_back(static_cast<char>(c.unicode()));
+  for (const char16_t c : text) {
+    if (c >= 0x80) break;
+    ascii.push_back(static_cast<char>(c));
   }
   return readReal(ascii);
 }
@@ -57,21 +56,30 @@ double minutesFrom(double baseDeg, double t) {
   return CallRad2(baseDeg + whole, t - 60.0 * whole, 0.0);
 }
 
-// The text is walked through views of the one copy that each parser makes.
+// The text is walked through views of the one copy that each parser makes, in UTF-16
+// units: a character beyond U+FFFF counts as two, and each byte of a broken UTF-8
+// sequence as one U+FFFD, so that a position names the same character for every text.
 // The text before the next dash; empty when there is no dash.
-QStringView component(QStringView s) {
-  const qsizetype dash = s.indexOf(u'-');
-  return dash < 0 ? QStringView() : s.left(dash);
+std::u16string_view component(std::u16string_view s) {
+  const size_t dash = s.find(u'-');
+  return dash == std::u16string_view::npos ? std::u16string_view() : s.substr(0, dash);
 }
 // Deletes the component and its dash (nothing when there is no dash).
-void dropComponent(QStringView& s) { s = s.sliced(s.indexOf(u'-') + 1); }
+void dropComponent(std::u16string_view& s) {
+  const size_t dash = s.find(u'-');
+  if (dash != std::u16string_view::npos) s.remove_prefix(dash + 1);
+}
 // Deletes the first N characters, or all there are.
-void drop(QStringView& s, qsizetype n) { s = s.sliced(std::min(n, s.size())); }
+void drop(std::u16string_view& s, size_t n) { s.remove_prefix(std::min(n, s.size())); }
+// At most N characters from Pos; empty when the text is no longer than Pos.
+std::u16string_view mid(std::u16string_view s, size_t pos, size_t n) {
+  return pos >= s.size() ? std::u16string_view() : s.substr(pos, n);
+}
 
 // Nomen with a dash after it, in characters.
-QString withDash(const std::string& nomen) {
-  QString s = QString::fromUtf8(nomen.data(), static_cast<qsizetype>(nomen.size()));
-  s.append(u'-');
+std::u16string withDash(const std::string& nomen) {
+  std::u16string s = utf16FromUtf8(nomen);
+  s.push_back(u'-');
   return s;
 }
 
@@ -101,14 +109,15 @@ void takeQuarter(Quarter q, double h, double w) {
 
 // The quarter that the first character of the next component names among Letters
 // (north-west, north-east, south-west, south-east); false after showing a message.
-bool quarterPart(QStringView s, QStringView letters, const char* wrong, Quarter& q) {
-  const QStringView c = component(s);
-  if (c.isEmpty()) {
+bool quarterPart(std::u16string_view s, std::u16string_view letters, const char* wrong,
+                 Quarter& q) {
+  const std::u16string_view c = component(s);
+  if (c.empty()) {
     showMessage(kMsgScale);
     return false;
   }
-  const qsizetype at = letters.indexOf(c.at(0));
-  if (at < 0) {
+  const size_t at = letters.find(c[0]);
+  if (at == std::u16string_view::npos) {
     showMessage(wrong);
     return false;
   }
@@ -118,7 +127,7 @@ bool quarterPart(QStringView s, QStringView letters, const char* wrong, Quarter&
 
 // The letter and digit parts below the 1:100 000 sheet (scales 50 000, 25 000 and
 // 10 000), shared by both parsers; S starts at the first of them.
-bool subSheets(int32_t scale, QStringView s) {
+bool subSheets(int32_t scale, std::u16string_view s) {
   if (scale != 50000 && scale != 25000 && scale != 10000) return true;
   Quarter q{};
   if (!quarterPart(s, u"АБВГ", kMsgCapital, q)) return false;
@@ -158,15 +167,15 @@ void numberedSheet(double n, double perRow, double h, double w, double southDeg,
 void ParseNomen(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
   const GeocalcCall geocalc;
   Ok = 1;
-  const QString text = withDash(Nomen);
-  QStringView s = text;
-  char16_t c = s.at(0).unicode();
+  const std::u16string text = withDash(Nomen);
+  std::u16string_view s = text;
+  char16_t c = s[0];
   if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
   // The rows end with V (84 to 88 degrees), the columns with 60 (174 to 180 degrees
   // east): a letter or column beyond them names no sheet on the globe.
   if (c > u'V' || c < u'A') return refuse(kMsgLatin, Ok);
   const double southDeg = (c - u'A') * 4.0;
-  const double col = number(s.mid(2, 2));
+  const double col = number(mid(s, 2, 2));
   if (col < 30 || col > 60) return refuse(kMsgMillion, Ok);
   SheetZone = col - 30;
   const double westDeg = (col - 31) * 6.0;
@@ -180,11 +189,11 @@ void ParseNomen(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
     return;
   }
   drop(s, 5);
-  const QStringView p = component(s);
+  const std::u16string_view p = component(s);
   if (Scale == 500000) {
-    if (p.isEmpty()) return refuse(kMsgScale, Ok);
-    const qsizetype letter = QStringView(u"АБВГ").indexOf(p.at(0));
-    if (letter < 0) return refuse(kMsgCapital, Ok);
+    if (p.empty()) return refuse(kMsgScale, Ok);
+    const size_t letter = std::u16string_view(u"АБВГ").find(p[0]);
+    if (letter == std::u16string_view::npos) return refuse(kMsgCapital, Ok);
     if (p.size() == 1) {
       const bool northRow = letter < 2;
       const bool eastColumn = letter % 2 == 1;
@@ -197,13 +206,13 @@ void ParseNomen(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
     // A longer text after the letter is taken for a 1:100 000 sheet number below.
   } else if (Scale == 200000) {
     const double n = number(p);
-    if (p.isEmpty()) return refuse(kMsgScale, Ok);
+    if (p.empty()) return refuse(kMsgScale, Ok);
     if (n < 1 || n > 36) return refuse(kMsgRange36, Ok);
     numberedSheet(n, 6, 40, 60, southDeg, westDeg);
     return;
   }
   const double n = number(p);
-  if (p.isEmpty()) return refuse(kMsgHundredK, Ok);
+  if (p.empty()) return refuse(kMsgHundredK, Ok);
   if (n < 1 || n > 144) return refuse(kMsgRange144, Ok);
   numberedSheet(n, 12, 20, 30, southDeg, westDeg);
   dropComponent(s);
@@ -215,9 +224,9 @@ void ParseNomenLocal(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
   Ok = 1;
   const double originB = CallRad2(34, 50, 0);
   const double originL = CallRad2(56, 1, 0);
-  const QString text = withDash(Nomen);
-  const QStringView nomen = QStringView(text).chopped(1);
-  const double c = number(nomen.mid(3, 2));
+  const std::u16string text = withDash(Nomen);
+  const std::u16string_view nomen = std::u16string_view(text).substr(0, text.size() - 1);
+  const double c = number(mid(nomen, 3, 2));
   double meridian = 0;
   if (c > 37 && c <= 45)
     meridian = 57;
@@ -234,15 +243,15 @@ void ParseNomenLocal(int32_t Scale, const std::string& Nomen, uint8_t& Ok) {
   VL0 = meridian;
   SheetZone = (VL0 - 3) / 6 + 1;
   VL0 = CallRad2(VL0, 0, 0);
-  QStringView s = text;
-  const double row = number(s.left(2));
+  std::u16string_view s = text;
+  const double row = number(s.substr(0, 2));
   if (row < 19) return refuse(kMsgLocal, Ok);
   const double rowMinutes = (row - 19) * 20;
   const double rowWhole = std::trunc(rowMinutes / 60);
   setNorth(originB + CallRad2(rowWhole, rowMinutes - 60 * rowWhole, 0));
   setSouth(north() - CallRad2(0, 20, 0));
   drop(s, 3);
-  const double col = number(s.left(2));
+  const double col = number(s.substr(0, 2));
   if (col < 38) return refuse(kMsgLocal, Ok);
   const double colMinutes = (col - 38) * 30;
   const double colWhole = std::trunc(colMinutes / 60);

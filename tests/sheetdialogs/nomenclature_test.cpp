@@ -72,6 +72,18 @@ const Case kCases[] = {
     {true, 100000, "20-46", nullptr, {34, 50}, {35, 10}, {60, 1}, {60, 31}, 11, 63},
     {true, 200000, "19-75", nullptr, {34, 30}, {34, 50}, {74, 31}, {75, 1}, 13, 75},
     {true, 10000, "19-38-Г-г-4", nullptr, {34, 30}, {34, 32, 30}, {56, 27, 15}, {56, 31}, 10, 57},
+    // Positions count UTF-16 units of the decoded text: a Cyrillic letter or a euro sign
+    // is one, a character beyond U+FFFF two, each byte of a broken sequence one U+FFFD
+    // (E2 82, in octal, is a cut euro sign), and a byte order mark that opens the text
+    // none.
+    {false, 1000000, "NП37", nullptr, {52}, {56}, {36}, {42}, 7, 39},
+    {false, 1000000, "N€37", nullptr, {52}, {56}, {36}, {42}, 7, 39},
+    {false, 1000000, "\uFEFFN-37", nullptr, {52}, {56}, {36}, {42}, 7, 39},
+    {false, 1000000, "N😀37", "Ошибка в номенклатуре масштаба 1:1 000 000"},
+    {false, 1000000, "N\342\20237", "Ошибка в номенклатуре масштаба 1:1 000 000"},
+    {false, 500000, "N-37-\xD0", "Буква должна быть русская(А,Б,В,Г-заглавная"},
+    {true, 100000, "19П38", nullptr, {34, 30}, {34, 50}, {56, 1}, {56, 31}, 10, 57},
+    {true, 100000, "19😀38", "Ошибка в номенклатуре масштаба 1:100 000"},
     // Refusals of the international parser.
     {false, 100000, "", "Первая буква должна быть латинская"},
     {false, 100000, "Н-37-1", "Первая буква должна быть латинская"},
