@@ -130,6 +130,10 @@ class CodedWalk {
   void walk(std::span<const RNn> Pts);
 
  private:
+  // The bars of the segment from -> to (whose vector is new) placed with the double pair
+  // of its vector, when every point keeps clear of a half; false, with nothing drawn and
+  // the walk as it was, when the segment is to be walked with Dirug's direction.
+  bool quickBars(Point from, Point to, bool first);
   void draw(Form form, Real at, int32_t k);
   // The bar of l to either side of the line at P: Tramvay(P, l, B), and Valik(P, 2l, A,
   // True), with the directions across the segment kept by its vector.
@@ -156,6 +160,67 @@ class CodedWalk {
   VectorTable::Kept* seg_ = nullptr;
 };
 
+// Bars laid on one segment before any is drawn: more would mostly come on a long segment,
+// where Dirug's direction costs little for each bar.
+constexpr int kQuickBars = 16;
+
+bool CodedWalk::quickBars(Point from, Point to, bool first) {
+  const bool oddHalf = form_ == Form::BarHalfOdd;
+  if (form_ != Form::Bar && form_ != Form::BarHalf && !oddHalf) return false;
+  const int64_t dx = int64_t{to.x} - from.x, dy = int64_t{to.y} - from.y;
+  double c = 0.0, s = 0.0;
+  if (vectors_.holds(dx, dy) || !quickDir(dx, dy, c, s)) return false;
+  const double d = dirugLength(from, to);
+  double acc = Acc + d;
+  if (!(acc < kQuickBars * Step)) return false;
+  // The position along the line strays from the one along() forms with the extended pair
+  // by the pair's error over each step, the product's rounding and the sum's, which are
+  // kept in err; the bars' ends stray by that, and by the pair across the line: the turn
+  // of a quarter and of half a turn more round the angle by 4.5e-16 and 8.9e-16 more.
+  constexpr double kStepError = kQuickDirError + 5e-16, kAcrossError = kQuickDirError + 1.5e-15;
+  const auto sumError = [](double x, double y) {
+    return (std::fabs(x) + std::fabs(y) + 1) * 5e-16;
+  };
+  double px = from.x, py = from.y, err = 0.0;
+  if (first) {
+    const double back = -(Step / 2.0);
+    px += back * c;
+    py += back * s;
+    err = std::fabs(back) * kStepError + sumError(px, py);
+  }
+  Point ends[kQuickBars][2];
+  int n = 0;
+  bool carry = Carry;
+  while (acc > 0 && acc >= Step) {
+    if (n == kQuickBars) return false;
+    const double S = carry ? Step - (acc - d) : Step;
+    px += S * c;
+    py += S * s;
+    err += std::fabs(S) * kStepError + sumError(px, py);
+    const int32_t m = k + n + 1;
+    const double l = form_ == Form::Bar ? L : oddHalf ? (m & 1 ? L / 2.0 : L) / 2.0 : L / 2.0;
+    const double rx = px - l * s, ry = py + l * c, lx = px + l * s, ly = py - l * c;
+    const double e =
+        err + std::fabs(l) * (kAcrossError + 5e-16) + sumError(rx, ry) + sumError(lx, ly);
+    Point* q = ends[n];
+    if (!QuickPen::round(rx, e, q[0].x) || !QuickPen::round(ry, e, q[0].y) ||
+        !QuickPen::round(lx, e, q[1].x) || !QuickPen::round(ly, e, q[1].y))
+      return false;
+    ++n;
+    carry = false;
+    const double before = acc;
+    acc = acc - Step;
+    if (!(acc < before)) return false;
+  }
+  for (int i = 0; i < n; ++i) stroke(cv_, ends[i][0], ends[i][1]);
+  D = d;
+  Acc = acc;
+  k += n;
+  Carry = true;
+  seg_ = nullptr;
+  return true;
+}
+
 void CodedWalk::walk(std::span<const RNn> Pts) {
   // A row of dots at every mark: a row of 1.5 steps of dots of L is as many canvas calls
   // as rowCalls says, the same at every mark.
@@ -165,6 +230,7 @@ void CodedWalk::walk(std::span<const RNn> Pts) {
   for (size_t i = 1; i < Pts.size(); ++i) {
     const Real from = real({Pts[i - 1].X, Pts[i - 1].Y});
     const Point to{Pts[i].X, Pts[i].Y};
+    if (Pts.size() > 2 && quickBars({Pts[i - 1].X, Pts[i - 1].Y}, to, i == 1)) continue;
     seg_ = vectors_.of({Pts[i - 1].X, Pts[i - 1].Y}, to);
     if (seg_ == nullptr) continue;
     D = seg_->len;

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 #include "dmatemat.h"
@@ -23,6 +25,23 @@ inline double dirugLength(Point a, Point b) {
   const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
   return static_cast<double>(
       std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy));
+}
+
+// The cosine and sine of the direction of the integer vector (dx, dy), in double and from
+// the vector itself: (dx, dy) / |(dx, dy)| is within 3.5e-16 of the exact direction's pair,
+// and Dirug's angle, rounded to double, within 4.5e-16 of the exact angle, so the pair is
+// within kQuickDirError of the extended cosine and sine of Dirug's angle. A line of ever
+// new vectors (a ragged zigzag) is thus placed without Dirug's 80-bit arc tangent where no
+// point comes near a half. False for a vector so flat that Dirug may put it on an axis
+// (|dy| below 2.43e-7 of its length), whose direction only Dirug can tell.
+inline constexpr double kQuickDirError = 8e-16;
+inline bool quickDir(int64_t dx, int64_t dy, double& c, double& s) {
+  const double x = static_cast<double>(dx), y = static_cast<double>(dy);
+  const double len = std::sqrt(x * x + y * y);
+  if (!(std::fabs(y) > 2.5e-7 * len)) return false;
+  c = x / len;
+  s = y / len;
+  return true;
 }
 
 class VectorTable {
@@ -65,6 +84,15 @@ class VectorTable {
     Len = k->len;
     Ang = k->ang;
     d = k->dir;
+  }
+
+  // Whether of() has the vector (dx, dy) at hand, without Dirug to run for it.
+  bool holds(int64_t dx, int64_t dy) const {
+    if (std::llabs(dx) <= kReach && std::llabs(dy) <= kReach) return true;
+    for (unsigned i = 0; i < count_; ++i) {
+      if (longer_[i].dx_ == dx && longer_[i].dy_ == dy) return true;
+    }
+    return false;
   }
 
   static constexpr int32_t kReach = 16;
