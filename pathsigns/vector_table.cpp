@@ -86,8 +86,7 @@ Point VectorTable::Kept::acrossAt(int side, Real p, long double s) {
 VectorTable::Kept* VectorTable::of(Point a, Point b) {
   const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
   if (dx == 0 && dy == 0) return nullptr;
-  if (std::llabs(dx) <= kReach && std::llabs(dy) <= kReach)
-    return &table().at[dy + kReach][dx + kReach];
+  if (inReach(dx, dy)) return &table().at[dy + kReach][dx + kReach];
   for (unsigned i = 0; i < count_; ++i) {
     if (longer_[i].dx_ == dx && longer_[i].dy_ == dy) return &longer_[i];
   }

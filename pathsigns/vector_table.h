@@ -88,7 +88,7 @@ class VectorTable {
 
   // Whether of() has the vector (dx, dy) at hand, without Dirug to run for it.
   bool holds(int64_t dx, int64_t dy) const {
-    if (std::llabs(dx) <= kReach && std::llabs(dy) <= kReach) return true;
+    if (inReach(dx, dy)) return true;
     for (unsigned i = 0; i < count_; ++i) {
       if (longer_[i].dx_ == dx && longer_[i].dy_ == dy) return true;
     }
@@ -96,6 +96,10 @@ class VectorTable {
   }
 
   static constexpr int32_t kReach = 16;
+  // Whether (dx, dy) is one of the vectors kept for the whole process.
+  static bool inReach(int64_t dx, int64_t dy) {
+    return std::llabs(dx) <= kReach && std::llabs(dy) <= kReach;
+  }
 
  private:
   static constexpr unsigned kLonger = 8;
