@@ -130,9 +130,9 @@ class CodedWalk {
   void walk(std::span<const RNn> Pts);
 
  private:
-  // The bars of the segment from -> to (a bar form's, whose vector is new) placed with the double
-  // pair of its vector, when every point keeps clear of a half; false, with nothing drawn and the
-  // walk as it was, when the segment is to be walked with Dirug's direction.
+  // The bars of the segment from -> to (a bar form's, whose vector is not kept) placed with the
+  // double pair of its vector, when every point keeps clear of a half; false, with nothing drawn
+  // and the walk as it was, when the segment is to be walked with Dirug's direction.
   bool quickBars(Point from, Point to, bool first);
   void draw(Form form, Real at, int32_t k);
   // The bar of l to either side of the line at P: Tramvay(P, l, B), and Valik(P, 2l, A,
@@ -164,11 +164,11 @@ class CodedWalk {
 // where Dirug's direction costs little for each bar.
 constexpr int kQuickBars = 16;
 
-bool CodedWalk::quickBars(Point from, Point to, bool first) {
+[[gnu::noinline]] bool CodedWalk::quickBars(Point from, Point to, bool first) {
   const bool oddHalf = form_ == Form::BarHalfOdd;
   const int64_t dx = int64_t{to.x} - from.x, dy = int64_t{to.y} - from.y;
   double c = 0.0, s = 0.0;
-  if (vectors_.holds(dx, dy) || !quickDir(dx, dy, c, s)) return false;
+  if (!quickDir(dx, dy, c, s)) return false;
   const double d = dirugLength(from, to);
   double acc = Acc + d;
   if (!(acc < kQuickBars * Step)) return false;
@@ -231,13 +231,13 @@ void CodedWalk::walk(std::span<const RNn> Pts) {
   for (size_t i = 1; i < Pts.size(); ++i) {
     const Real from = real({Pts[i - 1].X, Pts[i - 1].Y});
     const Point to{Pts[i].X, Pts[i].Y};
-    // The short vectors of a digitised line are all kept with their directions already.
-    if (quick &&
-        !VectorTable::inReach(int64_t{to.x} - Pts[i - 1].X, int64_t{to.y} - Pts[i - 1].Y) &&
-        quickBars({Pts[i - 1].X, Pts[i - 1].Y}, to, i == 1))
-      continue;
-    seg_ = vectors_.of({Pts[i - 1].X, Pts[i - 1].Y}, to);
-    if (seg_ == nullptr) continue;
+    const Point a{Pts[i - 1].X, Pts[i - 1].Y};
+    seg_ = vectors_.kept(a, to);
+    if (seg_ == nullptr) [[unlikely]] {
+      if (a.x == to.x && a.y == to.y) continue;
+      if (quick && quickBars(a, to, i == 1)) continue;
+      seg_ = vectors_.of(a, to);
+    }
     D = seg_->len;
     A = seg_->ang;
     const Dir u = seg_->dir;

@@ -83,13 +83,20 @@ Point VectorTable::Kept::acrossAt(int side, Real p, long double s) {
   return rnd(p, s, side == 0 ? right() : left());
 }
 
-VectorTable::Kept* VectorTable::of(Point a, Point b) {
+VectorTable::Kept* VectorTable::kept(Point a, Point b) {
   const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
   if (dx == 0 && dy == 0) return nullptr;
   if (inReach(dx, dy)) return &table().at[dy + kReach][dx + kReach];
   for (unsigned i = 0; i < count_; ++i) {
     if (longer_[i].dx_ == dx && longer_[i].dy_ == dy) return &longer_[i];
   }
+  return nullptr;
+}
+
+VectorTable::Kept* VectorTable::of(Point a, Point b) {
+  if (Kept* k = kept(a, b)) return k;
+  const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
+  if (dx == 0 && dy == 0) return nullptr;
   Kept& k = longer_[next_];
   k = Kept{};
   keep(k, dx, dy);

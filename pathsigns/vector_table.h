@@ -86,14 +86,9 @@ class VectorTable {
     d = k->dir;
   }
 
-  // Whether of() has the vector (dx, dy) at hand, without Dirug to run for it.
-  bool holds(int64_t dx, int64_t dy) const {
-    if (inReach(dx, dy)) return true;
-    for (unsigned i = 0; i < count_; ++i) {
-      if (longer_[i].dx_ == dx && longer_[i].dy_ == dy) return true;
-    }
-    return false;
-  }
+  // of(a, b) where the vector is kept already; nullptr when it is not (or the points are
+  // equal), without Dirug run for it.
+  Kept* kept(Point a, Point b);
 
   static constexpr int32_t kReach = 16;
   // Whether (dx, dy) is one of the vectors kept for the whole process.
