@@ -9,8 +9,11 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <optional>
 
+#include "best_times.h"
 #include "canvas/qt_canvas.h"
 
 namespace bench {
@@ -39,14 +42,28 @@ class HostImage {
 };
 
 // Runs the benchmarks of the command line with a Qt application on the offscreen
-// platform (unless the environment names another).
-inline int runWithQt(int argc, char** argv) {
+// platform (unless the environment names another). Given a Table, the console output ends
+// with it, printed from the best times of the run; another output format (JSON for a
+// script) is left as it is, without the table.
+inline int runWithQt(int argc, char** argv, const std::function<void(const BestTimes&)>& table = {},
+                     BestTimes::Clock clock = BestTimes::Clock::Real) {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
+  bool console = true;
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--benchmark_format=", 19) == 0 &&
+        std::strcmp(argv[i] + 19, "console") != 0)
+      console = false;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  if (table && console) {
+    BestTimes reporter(clock);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    table(reporter);
+  } else {
+    benchmark::RunSpecifiedBenchmarks();
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -116,52 +116,24 @@ void args(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Own)->ArgNames({"symbol", "kind"})->Apply(args)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Paint)->ArgNames({"symbol", "kind"})->Apply(args)->Unit(benchmark::kMicrosecond);
 
-// Keeps the best time of every benchmark over its repetitions, for the summary.
-class Best : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-      const double t = r.real_accumulated_time / static_cast<double>(r.iterations);
-      auto [it, fresh] = best_.emplace(r.run_name.function_name + "/" + r.run_name.args, t);
-      if (!fresh && t < it->second) it->second = t;
+// The ratios of the run, best of the repetitions.
+void printRatios(const bench::BestTimes& best) {
+  std::printf("\nown work / painting (best of the repetitions)\n");
+  std::printf("%-18s %10s %10s %10s\n", "symbol", "river", "zigzag", "road");
+  for (size_t s = 0; s < symbols().size(); ++s) {
+    std::printf("%-18s", symbols()[s].name);
+    for (int k = 0; k < 3; ++k) {
+      const std::string key = "/symbol:" + std::to_string(s) + "/kind:" + std::to_string(k);
+      const double r = best.ratio("BM_Own" + key, "BM_Paint" + key);
+      if (r < 0)
+        std::printf(" %10s", "-");
+      else
+        std::printf(" %10.3f", r);
     }
-    ConsoleReporter::ReportRuns(runs);
+    std::printf("\n");
   }
-
-  void summary() const {
-    std::printf("\nown work / painting (best of the repetitions)\n");
-    std::printf("%-18s %10s %10s %10s\n", "symbol", "river", "zigzag", "road");
-    for (size_t s = 0; s < symbols().size(); ++s) {
-      std::printf("%-18s", symbols()[s].name);
-      for (int k = 0; k < 3; ++k) {
-        const std::string key = "/symbol:" + std::to_string(s) + "/kind:" + std::to_string(k);
-        const auto own = best_.find("BM_Own" + key), paint = best_.find("BM_Paint" + key);
-        if (own == best_.end() || paint == best_.end() || paint->second <= 0) {
-          std::printf(" %10s", "-");
-        } else {
-          std::printf(" %10.3f", own->second / paint->second);
-        }
-      }
-      std::printf("\n");
-    }
-  }
-
- private:
-  std::map<std::string, double> best_;
-};
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Best reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.summary();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::runWithQt(argc, argv, printRatios); }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "best_times.h"
 #include "dmatemat.h"
 #include "dvarglob.h"
 #include "grid_lines.h"
@@ -393,35 +394,18 @@ BENCHMARK(BM_SortMaxT)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
-// Keeps the best time per iteration of each benchmark over its repetitions (the machine
-// is shared), for the ratios at the end.
-class Recorder : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-        const double t =
-            r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
-        const auto [at, fresh] = ns.emplace(r.run_name.str(), t);
-        if (!fresh) at->second = std::min(at->second, t);
-      }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> ns;
-};
-
-void ratio(const Recorder& r, const char* what, const std::string& a, const std::string& b) {
-  const auto x = r.ns.find(a), y = r.ns.find(b);
-  if (x == r.ns.end() || y == r.ns.end() || y->second <= 0) return;
-  std::printf("%-44s %8.2f  (%.0f ns / %.0f ns)\n", what, x->second / y->second, x->second,
-              y->second);
+void ratio(const bench::BestTimes& r, const char* what, const std::string& a,
+           const std::string& b) {
+  const double x = r.ns(a), y = r.ns(b);
+  if (x < 0 || y <= 0) return;
+  std::printf("%-44s %8.2f  (%.0f ns / %.0f ns)\n", what, x / y, x, y);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  Recorder rec;
+  bench::BestTimes rec;
   benchmark::RunSpecifiedBenchmarks(&rec);
   std::printf("\nratios, best of the repetitions (aim <= 1.0)\n");
   for (const char* m : {"1000", "100", "10", "2"})

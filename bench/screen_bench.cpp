@@ -161,22 +161,7 @@ std::string nameOf(const char* side, const Symbol& s, LineKind k) {
   return std::string(side) + "/" + s.name + "/" + bench::lineKindName(k);
 }
 
-// Passes every run on to the console and keeps the best CPU time of each benchmark.
-class BestTimes : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-      const double t = r.GetAdjustedCPUTime();
-      auto [it, fresh] = best.emplace(r.run_name.function_name, t);
-      if (!fresh && t < it->second) it->second = t;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> best;
-};
-
-void printRatios(const std::map<std::string, double>& best) {
+void printRatios(const bench::BestTimes& best) {
   std::printf("\nown work / painting (best CPU time of each)\n%-12s", "symbol");
   for (LineKind k : kKinds) std::printf(" %8s", bench::lineKindName(k));
   std::printf("\n");
@@ -185,9 +170,9 @@ void printRatios(const std::map<std::string, double>& best) {
     std::string row;
     char cell[32];
     for (LineKind k : kKinds) {
-      const auto o = best.find(nameOf("Own", s, k)), p = best.find(nameOf("Paint", s, k));
-      if (o != best.end() && p != best.end() && p->second > 0) {
-        std::snprintf(cell, sizeof cell, " %8.3f", o->second / p->second);
+      const double r = best.ratio(nameOf("Own", s, k), nameOf("Paint", s, k));
+      if (r >= 0) {
+        std::snprintf(cell, sizeof cell, " %8.3f", r);
         any = true;
       } else {
         std::snprintf(cell, sizeof cell, " %8s", "-");
@@ -201,9 +186,6 @@ void printRatios(const std::map<std::string, double>& best) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
   // The arcs through three points in a line have no centre and say so; a host shows the
   // message, which is no part of the symbol's work here.
   topo::setMessageSink([](const std::string&) {});
@@ -214,21 +196,5 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(nameOf("Paint", s, k).c_str(), paint, &s, k)
           ->Unit(benchmark::kMicrosecond);
     }
-  // Another output format (JSON for a script) is left as it is, without the table.
-  bool console = true;
-  for (int i = 1; i < argc; ++i)
-    if (std::strncmp(argv[i], "--benchmark_format=", 19) == 0 &&
-        std::strcmp(argv[i] + 19, "console") != 0)
-      console = false;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  if (console) {
-    BestTimes reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatios(reporter.best);
-  } else {
-    benchmark::RunSpecifiedBenchmarks();
-  }
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithQt(argc, argv, printRatios, bench::BestTimes::Clock::Cpu);
 }

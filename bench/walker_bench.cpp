@@ -171,23 +171,7 @@ void dashed(benchmark::State& state, LineKind kind) {
   benchmark::DoNotOptimize(image.constBits());
 }
 
-// The best time of every benchmark over its repetitions, for the table at the end.
-class BestTimes : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-      const std::string name = r.run_name.function_name;
-      const double t = r.GetAdjustedRealTime();
-      auto it = best.find(name);
-      if (it == best.end() || t < it->second) best[name] = t;
-    }
-  }
-  std::map<std::string, double> best;
-};
-
-void printRatios(const std::map<std::string, double>& best) {
+void printRatios(const bench::BestTimes& best) {
   std::printf("\nown work / painting (best of the repetitions)\n");
   std::printf("%-22s %8s %8s %8s\n", "export", "river", "zigzag", "road");
   for (const Symbol& s : symbols()) {
@@ -195,11 +179,11 @@ void printRatios(const std::map<std::string, double>& best) {
     bool any = false;
     for (LineKind kind : kKinds) {
       const std::string k = bench::lineKindName(kind);
-      const auto o = best.find(std::string("Own/") + s.name + "/" + k);
-      const auto p = best.find(std::string("Paint/") + s.name + "/" + k);
+      const double r = best.ratio(std::string("Own/") + s.name + "/" + k,
+                                  std::string("Paint/") + s.name + "/" + k);
       char cell[16] = "       -";
-      if (o != best.end() && p != best.end() && p->second > 0) {
-        std::snprintf(cell, sizeof cell, " %8.3f", o->second / p->second);
+      if (r >= 0) {
+        std::snprintf(cell, sizeof cell, " %8.3f", r);
         any = true;
       }
       row += cell;
@@ -209,10 +193,9 @@ void printRatios(const std::map<std::string, double>& best) {
   std::string row;
   for (LineKind kind : kKinds) {
     const std::string k = bench::lineKindName(kind);
-    const auto o = best.find("Own/PrnRuslo/" + k), d = best.find("Dashed/" + k);
+    const double r = best.ratio("Own/PrnRuslo/" + k, "Dashed/" + k);
     char cell[16] = "       -";
-    if (o != best.end() && d != best.end() && d->second > 0)
-      std::snprintf(cell, sizeof cell, " %8.3f", o->second / d->second);
+    if (r >= 0) std::snprintf(cell, sizeof cell, " %8.3f", r);
     row += cell;
   }
   std::printf("%-22s%s\n", "PrnRuslo / dashed pen", row.c_str());
@@ -239,14 +222,5 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("Dashed/" + std::string(bench::lineKindName(kind))).c_str(),
                                  [kind](benchmark::State& st) { dashed(st, kind); });
   }
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  BestTimes reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  printRatios(reporter.best);
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithQt(argc, argv, printRatios);
 }
